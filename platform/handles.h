@@ -1,0 +1,11 @@
+// platform/handles.h: opaque handles that the portable code passes through
+// the seam without looking inside.
+#pragma once
+
+namespace platform {
+
+using WindowHandle = void*;
+using ModuleHandle = void*;
+using CursorHandle = void*;
+
+}  // namespace platform

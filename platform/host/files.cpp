@@ -1,0 +1,118 @@
+// platform/host/files.cpp: platform/files.h over an in-memory overlay (what
+// tests put there) in front of the real file system.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/host/host_state.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Windows wildcard match, ignoring case: '*' any run, '?' one character.
+bool WildcardMatch(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (*pattern == '*') {
+    for (const char* rest = name;; ++rest) {
+      if (WildcardMatch(pattern + 1, rest)) return true;
+      if (*rest == '\0') return false;
+    }
+  }
+  if (*name == '\0') return false;
+  if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
+                             std::tolower(static_cast<unsigned char>(*name)))
+    return false;
+  return WildcardMatch(pattern + 1, name + 1);
+}
+
+// The host file system uses '/', the Launcher's names '\\'.
+std::string HostPath(const std::string& name) {
+  std::string path = name;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+}  // namespace
+
+namespace platform {
+
+PathKind GetPathKind(const char* name) {
+  if (name == nullptr || *name == '\0') return PathKind::Missing;
+  auto& state = host::State();
+  if (state.files.count(Lower(name))) return PathKind::File;
+  if (state.directories.count(Lower(name))) return PathKind::Directory;
+  struct stat info {};
+  if (stat(HostPath(name).c_str(), &info) != 0) return PathKind::Missing;
+  return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
+}
+
+bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
+  bytes.clear();
+  if (name == nullptr) return false;
+  auto& state = host::State();
+  auto it = state.files.find(Lower(name));
+  if (it != state.files.end()) {
+    bytes.assign(it->second.begin(), it->second.end());
+    return true;
+  }
+  if (GetPathKind(name) != PathKind::File) return false;
+  std::FILE* file = std::fopen(HostPath(name).c_str(), "rb");
+  if (!file) return false;
+  unsigned char chunk[65536];
+  std::size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
+std::vector<std::string> FindFiles(const char* pattern) {
+  std::vector<std::string> found;
+  if (pattern == nullptr) return found;
+  std::string whole = pattern;
+  std::size_t slash = whole.find_last_of("\\/");
+  std::string directory = slash == std::string::npos ? "" : whole.substr(0, slash);
+  std::string leaf = slash == std::string::npos ? whole : whole.substr(slash + 1);
+
+  // Files put by tests first, in name order, then the real directory's.
+  for (const auto& [lowered, name] : host::State().fileNames) {
+    std::size_t cut = name.find_last_of("\\/");
+    std::string dir = cut == std::string::npos ? "" : name.substr(0, cut);
+    std::string base = cut == std::string::npos ? name : name.substr(cut + 1);
+    if (Lower(dir) == Lower(directory) && WildcardMatch(leaf.c_str(), base.c_str())) found.push_back(base);
+  }
+  DIR* dir = opendir(directory.empty() ? "." : HostPath(directory).c_str());
+  if (dir) {
+    std::vector<std::string> real;
+    while (dirent* entry = readdir(dir)) {
+      if (WildcardMatch(leaf.c_str(), entry->d_name)) real.push_back(entry->d_name);
+    }
+    closedir(dir);
+    std::sort(real.begin(), real.end());
+    for (auto& name : real) {
+      if (std::find(found.begin(), found.end(), name) == found.end()) found.push_back(name);
+    }
+  }
+  return found;
+}
+
+}  // namespace platform
+
+namespace host {
+
+void PutFile(const std::string& name, const std::string& contents) {
+  State().files[Lower(name)] = contents;
+  State().fileNames[Lower(name)] = name;
+}
+
+void PutDirectory(const std::string& name) { State().directories.insert(Lower(name)); }
+
+}  // namespace host

@@ -1,0 +1,73 @@
+// platform/host/host_platform.h: hooks with which host tests and tools
+// arrange the in-memory platform (registry, files, processes, key state,
+// string table, message boxes, dialogs) and read back what the logic did.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/handles.h"
+#include "platform/processes.h"
+
+namespace host {
+
+// Forgets everything arranged or recorded so far.
+void ResetPlatform();
+
+// Other parts of the host platform keep state of their own; a static
+// ResetHook makes ResetPlatform forget that too.
+struct ResetHook {
+  explicit ResetHook(void (*hook)());
+};
+
+// ---- registry: keys are paths such as "HKLM\\Software\\Maker" ----
+struct RegistryValue {
+  std::uint32_t type = 0;
+  std::vector<unsigned char> data;
+};
+bool RegistryKeyExists(const std::string& path);
+std::optional<RegistryValue> GetRegistryValue(const std::string& keyPath, const std::string& name);
+void PutRegistryValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
+                      const void* data, std::uint32_t size);
+// Creating (not opening) a key at this path fails with access denied.
+void DenyKeyCreation(const std::string& path);
+// Key handles handed out and not closed yet.
+int OpenRegistryHandles();
+
+// ---- files: an in-memory overlay in front of the real file system ----
+void PutFile(const std::string& name, const std::string& contents);
+void PutDirectory(const std::string& name);
+
+// ---- processes ----
+// The list the next snapshots report; nullopt: no snapshot service.
+void SetProcessImages(std::optional<std::vector<platform::ProcessImage>> images);
+// Every command line handed to StartProcess, in order.
+const std::vector<std::string>& StartedProcesses();
+void FailProcessStarts(bool fail);
+
+// ---- keyboard ----
+void SetShiftHeld(bool held);
+
+// ---- string table, message boxes, dialogs ----
+void PutString(unsigned id, const std::string& text);
+struct ShownMessageBox {
+  platform::WindowHandle owner;
+  std::string text;
+  std::string caption;
+  unsigned style;
+};
+const std::vector<ShownMessageBox>& ShownMessageBoxes();
+// Answers for the next message boxes, in order; OK when none is queued.
+void QueueMessageBoxAnswer(int answer);
+
+// Called for every dialog run; its result is the dialog's end value.
+// Without a handler every dialog ends with 0.
+using DialogHandler = std::function<std::intptr_t(const std::string& templateName, platform::WindowHandle owner)>;
+void SetDialogHandler(DialogHandler handler);
+const std::vector<std::string>& DialogsRun();
+
+}  // namespace host

@@ -1,0 +1,43 @@
+// platform/host/host_state.h: the one record behind the host platform.
+#pragma once
+
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/host/host_platform.h"
+#include "platform/registry.h"
+
+namespace host {
+
+struct HostState {
+  // registry: lower-cased key path -> lower-cased value name -> value
+  std::map<std::string, std::map<std::string, RegistryValue>> keys;
+  std::set<std::string> deniedKeys;
+  std::map<platform::RegistryKey, std::string> openKeys;
+  platform::RegistryKey nextKeyHandle = 0x1000;
+
+  std::map<std::string, std::string> files;  // lower-cased name -> contents
+  std::map<std::string, std::string> fileNames;  // lower-cased name -> name as put
+  std::set<std::string> directories;          // lower-cased names
+
+  std::optional<std::vector<platform::ProcessImage>> processImages{std::vector<platform::ProcessImage>{}};
+  std::vector<std::string> startedProcesses;
+  bool failProcessStarts = false;
+
+  bool shiftHeld = false;
+
+  std::map<unsigned, std::string> strings;
+  std::vector<ShownMessageBox> shownBoxes;
+  std::vector<int> queuedAnswers;
+  DialogHandler dialogHandler;
+  std::vector<std::string> dialogsRun;
+};
+
+HostState& State();
+
+}  // namespace host

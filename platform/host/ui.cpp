@@ -1,0 +1,64 @@
+// platform/host/ui.cpp: platform/ui.h and platform/keyboard.h for the host:
+// a string table, message boxes and dialogs that tests script and inspect.
+#include "platform/ui.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/host/host_state.h"
+#include "platform/keyboard.h"
+
+namespace platform {
+
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style) {
+  auto& state = host::State();
+  state.shownBoxes.push_back({owner, text ? text : "", caption ? caption : "", style});
+  if (state.queuedAnswers.empty()) return kAnswerOk;
+  int answer = state.queuedAnswers.front();
+  state.queuedAnswers.erase(state.queuedAnswers.begin());
+  return answer;
+}
+
+int LoadResourceString(ModuleHandle, unsigned id, char* buffer, int capacity) {
+  auto& strings = host::State().strings;
+  auto it = strings.find(id);
+  if (it == strings.end() || buffer == nullptr || capacity <= 0) return 0;
+  // Like the system: as much as fits, always terminated.
+  int count = static_cast<int>(std::min<std::size_t>(it->second.size(), static_cast<std::size_t>(capacity - 1)));
+  std::memcpy(buffer, it->second.data(), static_cast<std::size_t>(count));
+  buffer[count] = '\0';
+  return count;
+}
+
+CursorHandle LoadCursorResource(ModuleHandle, const char* name) {
+  // A distinct, stable handle per name so that tests can tell cursors apart.
+  static std::map<std::string, char> cursors;
+  return &cursors[name ? name : "<arrow>"];
+}
+
+std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle owner) {
+  auto& state = host::State();
+  state.dialogsRun.push_back(templateName);
+  if (!state.dialogHandler) return 0;
+  auto handler = state.dialogHandler;  // the handler may replace itself
+  return handler(templateName, owner);
+}
+
+WaitCursor::WaitCursor() : previous(nullptr) {}
+WaitCursor::~WaitCursor() = default;
+
+bool IsShiftHeld() { return host::State().shiftHeld; }
+
+}  // namespace platform
+
+namespace host {
+
+void SetShiftHeld(bool held) { State().shiftHeld = held; }
+void PutString(unsigned id, const std::string& text) { State().strings[id] = text; }
+const std::vector<ShownMessageBox>& ShownMessageBoxes() { return State().shownBoxes; }
+void QueueMessageBoxAnswer(int answer) { State().queuedAnswers.push_back(answer); }
+void SetDialogHandler(DialogHandler handler) { State().dialogHandler = std::move(handler); }
+const std::vector<std::string>& DialogsRun() { return State().dialogsRun; }
+
+}  // namespace host

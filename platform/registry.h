@@ -1,0 +1,43 @@
+// platform/registry.h: the four registry operations the settings store needs.
+// Implemented by platform/win32/registry.cpp (the real registry) and
+// platform/host/registry.cpp (an in-memory tree that tests arrange).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+using RegistryKey = std::uintptr_t;
+
+// Predefined roots, with the values the system gives them.
+constexpr RegistryKey kRegistryCurrentUser = 0x80000001u;
+constexpr RegistryKey kRegistryLocalMachine = 0x80000002u;
+
+// Value types as the registry stores them.
+constexpr std::uint32_t kRegistryText = 1;    // REG_SZ
+constexpr std::uint32_t kRegistryBinary = 3;  // REG_BINARY
+constexpr std::uint32_t kRegistryNumber = 4;  // REG_DWORD
+
+// Result codes, as the registry reports them.
+constexpr long kRegistryOk = 0;
+constexpr long kRegistryNotFound = 2;
+constexpr long kRegistryAccessDenied = 5;
+constexpr long kRegistryMoreData = 234;
+
+// Creates the key `name` below `parent`, or opens it when it exists, with
+// full access.
+long RegistryCreateKey(RegistryKey parent, const char* name, RegistryKey* result);
+
+// Replaces or creates one value of `key`.
+long RegistrySetValue(RegistryKey key, const char* name, std::uint32_t type,
+                      const void* data, std::uint32_t size);
+
+// Reads one value: its type, and its bytes into `data` of capacity `*size`.
+// On return `*size` is the stored size. A value larger than the capacity
+// gives kRegistryMoreData.
+long RegistryQueryValue(RegistryKey key, const char* name, std::uint32_t* type,
+                        void* data, std::uint32_t* size);
+
+long RegistryCloseKey(RegistryKey key);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// platform/win32/ui.cpp: platform/ui.h and platform/keyboard.h over USER32.
+#include "platform/ui.h"
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/win32/dialog_registry.h"
+
+namespace platform {
+
+namespace {
+std::map<std::string, DLGPROC>& DialogProcedures() {
+  static std::map<std::string, DLGPROC> procedures;
+  return procedures;
+}
+}  // namespace
+
+void RegisterDialogProcedure(const char* templateName, DLGPROC procedure) {
+  DialogProcedures()[templateName] = procedure;
+}
+
+DLGPROC FindDialogProcedure(const char* templateName) {
+  auto it = DialogProcedures().find(templateName);
+  return it == DialogProcedures().end() ? nullptr : it->second;
+}
+
+int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style) {
+  return MessageBoxA(static_cast<HWND>(owner), text, caption, style);
+}
+
+int LoadResourceString(ModuleHandle module, unsigned id, char* buffer, int capacity) {
+  return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, capacity);
+}
+
+CursorHandle LoadCursorResource(ModuleHandle module, const char* name) {
+  if (name == nullptr) return LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+  return LoadCursorA(static_cast<HINSTANCE>(module), name);
+}
+
+std::intptr_t RunDialog(ModuleHandle module, const char* templateName, WindowHandle owner) {
+  DLGPROC procedure = FindDialogProcedure(templateName);
+  if (procedure == nullptr) return -1;
+  return DialogBoxParamA(static_cast<HINSTANCE>(module), templateName, static_cast<HWND>(owner), procedure, 0);
+}
+
+WaitCursor::WaitCursor() : previous(SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)))) {}  // IDC_WAIT
+WaitCursor::~WaitCursor() { SetCursor(static_cast<HCURSOR>(previous)); }
+
+bool IsShiftHeld() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// shell/game_launch.h: composing the game's command line and starting it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The buffer the process start hands the line in; a longer line is refused
+// rather than cut.
+constexpr std::size_t kCommandLineBuffer = 1024;
+
+// Sets LauncherState.rezName: "tarvodem.rez" when that file exists,
+// otherwise "tarvodem" when that directory exists, otherwise empty.
+void ChooseRezName();
+
+// The whole command line for "CLIENT.EXE" from the current state (it runs
+// ChooseRezName). launcherCommandLine is the Launcher's own argument text.
+std::string ComposeGameCommandLine(const char* launcherCommandLine, bool multiplayer);
+
+// Asks for a detail level when one is needed, composes the line, lets the
+// player read and cancel it while Shift is held, and starts the game. True
+// when the game process was created; false when the player cancelled or
+// the start failed (message 6 has been shown then).
+bool LaunchGame(const char* launcherCommandLine, bool multiplayer);
+
+// String-table id of the message shown when the game cannot be started.
+constexpr unsigned kMessageLaunchFailed = 6;

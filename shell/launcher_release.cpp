@@ -1,0 +1,16 @@
+// shell/launcher_release.cpp: ReleaseLauncherState.
+#include "shell/launcher_release.h"
+
+#include "shell/launcher_state.h"
+#include "support/settings_store.h"
+
+void ReleaseLauncherState() {
+  LauncherState& state = TheLauncher();
+  if (state.settings) {
+    state.settings->Close();
+    delete state.settings;
+    state.settings = nullptr;
+  }
+  state.backdropPalette = nullptr;
+  state.backdropBitmap = nullptr;
+}

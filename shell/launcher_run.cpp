@@ -1,0 +1,89 @@
+// shell/launcher_run.cpp: start-up, main loop and end of the Launcher.
+#include "shell/launcher_run.h"
+
+#include "options/extra_params.h"
+#include "options/switch_table.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+#include "shell/config_script.h"
+#include "shell/game_launch.h"
+#include "shell/launcher_state.h"
+#include "shell/launcher_release.h"
+#include "shell/process_detection.h"
+#include "shell/start_flags.h"
+#include "support/settings_store.h"
+
+namespace {
+
+bool OpenSettings(LauncherState& state) {
+  state.settings = new SettingsStore;
+  if (state.settings->Open("Corvath Productions", "Tarvo Demo", "1.0", nullptr, platform::kRegistryLocalMachine,
+                           nullptr))
+    return true;
+  delete state.settings;
+  state.settings = nullptr;
+  return false;
+}
+
+// The stored numbers, read at start and written at the end in this order.
+void LoadStoredNumbers(LauncherState& state) {
+  SettingsStore& settings = *state.settings;
+  state.displayWarned = settings.GetInt("Display Warned", 0);
+  state.launcherRuns = static_cast<std::int32_t>(settings.GetInt("Num Launcher Runs", 0));
+  for (const SwitchInfo& info : kSwitches) {
+    if (info.storedAs) state.*info.field = settings.GetInt(info.storedAs, 0);
+  }
+}
+
+void SaveStoredNumbers(const LauncherState& state) {
+  SettingsStore& settings = *state.settings;
+  settings.SetInt("Display Warned", state.displayWarned);
+  settings.SetInt("Num Launcher Runs", static_cast<std::uint32_t>(state.launcherRuns));
+  for (const SwitchInfo& info : kSwitches) {
+    if (info.storedAs) settings.SetInt(info.storedAs, state.*info.field);
+  }
+}
+
+void LoadCursors(LauncherState& state) {
+  state.cursorLink = platform::LoadCursorResource(state.instance, "WEBHAND");
+  state.cursorLinkPressed = platform::LoadCursorResource(state.instance, "WEBCLICK");
+  state.cursorArrow = platform::LoadCursorResource(state.instance, nullptr);
+}
+
+void RunMainLoop(const char* commandLine) {
+  StartFlags flags = DeriveStartFlags(commandLine);
+  for (;;) {
+    std::intptr_t result;
+    if (flags.startMultiplayer) {
+      result = kMainWindowMultiplayer;
+    } else if (flags.startGame) {
+      result = kMainWindowPlay;
+    } else {
+      result = platform::RunDialog(TheLauncher().instance, "TARVODEMO", nullptr);
+    }
+    flags = StartFlags{};  // any later pass shows the main window
+    if (result != kMainWindowPlay && result != kMainWindowMultiplayer) return;
+    if (LaunchGame(commandLine, result == kMainWindowMultiplayer)) return;
+  }
+}
+
+}  // namespace
+
+int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
+  if (IsProgramRunning("TARVODEM.EXE", 2)) return 0;
+  LauncherState& state = TheLauncher();
+  state.instance = instance;
+  if (!OpenSettings(state)) return 0;
+  state.settings->SetString("Version", "2.1");
+  LoadStoredNumbers(state);
+  LoadCursors(state);
+  LoadExtraParams();
+  ScanGameConfig("autoexec.cfg");
+
+  RunMainLoop(commandLine);
+
+  state.launcherRuns += 1;
+  SaveStoredNumbers(state);
+  ReleaseLauncherState();
+  return 1;
+}
