@@ -68,7 +68,11 @@ struct LauncherState {
   std::uint32_t displayChosen = 0;
 
   char rezName[128] = {};
-  std::uint32_t infoSelection = 0;
+  // The list position whose text each information dialog showed last. One
+  // per dialog: a shared one would let "&Close" store the other dialog's
+  // position when this one had nothing selected.
+  std::uint32_t optionHelpSelection = 0;
+  std::uint32_t cardInfoSelection = 0;
 };
 
 // The Launcher's record. Tests start each case from a fresh one with

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "options/advanced_options.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/dialog_icon.h"
 #include "shell/launcher_run.h"
@@ -16,6 +17,7 @@ BOOL OnCommand(HWND window, WPARAM command) {
     case kPlayButton: EndDialog(window, kMainWindowPlay); return TRUE;
     case kMultiplayerButton: EndDialog(window, kMainWindowMultiplayer); return TRUE;
     case kQuitButton: EndDialog(window, 0); return TRUE;
+    case kAdvancedButton: OpenAdvancedOptions(window); return TRUE;
   }
   return FALSE;
 }

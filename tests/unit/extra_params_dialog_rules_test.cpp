@@ -1,0 +1,139 @@
+// tests/unit/extra_params_dialog_rules_test.cpp: what the Advanced options
+// dialog does with the extra parameters when it opens and at OK, and what a
+// later start of the Launcher gets back.
+#include <optional>
+#include <string>
+
+#include "options/extra_params.h"
+#include "options/extra_params_dialog_rules.h"
+#include "tests/unit/options_settings_fixture.h"
+
+namespace {
+
+using ExtraParamsDialogTest = OptionsSettingsTest;
+
+struct ReloadCase {
+  const char* name;
+  std::optional<std::uint32_t> saveCommands;  // nullopt: missing
+  std::optional<std::string> commands;        // nullopt: missing
+  std::uint32_t alwaysAfter;
+  std::string textAfter;  // the text in memory before is "typed earlier"
+};
+
+const ReloadCase kReloadCases[] = {
+    {"nothing stored keeps the text of this run", std::nullopt, "+stored 1", 0, "typed earlier"},
+    {"flag clear keeps the text of this run", 0u, "+stored 1", 0, "typed earlier"},
+    {"flag set replaces it with the stored text", 1u, "+stored 1", 1, "+stored 1"},
+    {"any non-zero flag counts as set", 5u, "+stored 1", 5, "+stored 1"},
+    {"flag set without a stored text empties it", 1u, std::nullopt, 1, ""},
+    {"253 characters are loaded", 1u, std::string(253, 'a'), 1, std::string(253, 'a')},
+    {"254 characters are not", 1u, std::string(254, 'a'), 1, ""},
+};
+
+TEST_F(ExtraParamsDialogTest, ReloadWhenTheDialogOpens) {
+  for (const ReloadCase& c : kReloadCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.saveCommands) PutNumber("Save Commands", *c.saveCommands);
+    if (c.commands) PutText("Commands", *c.commands);
+    TheLauncher().extraParams = "typed earlier";
+
+    EXPECT_TRUE(ReloadExtraParamsForDialog());
+    EXPECT_EQ(TheLauncher().alwaysExtraParams, c.alwaysAfter);
+    EXPECT_EQ(TheLauncher().extraParams, c.textAfter);
+    TearDown();
+  }
+}
+
+TEST_F(ExtraParamsDialogTest, ReloadWithoutSettingsChangesNothing) {
+  DropSettings();
+  TheLauncher().extraParams = "typed earlier";
+  TheLauncher().alwaysExtraParams = 1;
+  EXPECT_FALSE(ReloadExtraParamsForDialog());
+  EXPECT_EQ(TheLauncher().extraParams, "typed earlier");
+  EXPECT_EQ(TheLauncher().alwaysExtraParams, 1u);
+}
+
+TEST_F(ExtraParamsDialogTest, OkTakesAtMost254Characters) {
+  const struct {
+    std::string typed;
+    std::string taken;
+  } cases[] = {
+      {"", ""},
+      {"+DisableFog 1", "+DisableFog 1"},
+      {std::string(254, 'x'), std::string(254, 'x')},
+      {std::string(300, 'x'), std::string(254, 'x')},
+  };
+  for (const auto& c : cases) {
+    TakeExtraParamsText(c.typed);
+    EXPECT_EQ(TheLauncher().extraParams, c.taken) << "typed " << c.typed.size() << " characters";
+  }
+}
+
+TEST_F(ExtraParamsDialogTest, SavingWithTheBoxSetStoresFlagAndText) {
+  TakeExtraParamsText("+DisableFog 1");
+  SaveExtraParamsChoice(true);
+  EXPECT_EQ(TheLauncher().alwaysExtraParams, 1u);
+  EXPECT_EQ(StoredNumber("Save Commands"), std::optional<std::uint32_t>(1));
+  EXPECT_EQ(StoredTextBytes("Commands"), std::string("+DisableFog 1", 14)) << "stored with its terminator";
+}
+
+TEST_F(ExtraParamsDialogTest, SavingWithTheBoxClearLeavesTheOldTextStored) {
+  PutNumber("Save Commands", 1);
+  PutText("Commands", "+old 1");
+  TheLauncher().alwaysExtraParams = 1;
+  TakeExtraParamsText("+new 1");
+  SaveExtraParamsChoice(false);
+  EXPECT_EQ(TheLauncher().alwaysExtraParams, 0u);
+  EXPECT_EQ(StoredNumber("Save Commands"), std::optional<std::uint32_t>(0));
+  EXPECT_EQ(StoredTextBytes("Commands"), std::string("+old 1", 7));
+  EXPECT_EQ(TheLauncher().extraParams, "+new 1") << "the text still reaches the game in this run";
+}
+
+TEST_F(ExtraParamsDialogTest, SavingWithoutSettingsChangesNothing) {
+  DropSettings();
+  TakeExtraParamsText("+x 1");
+  SaveExtraParamsChoice(true);
+  EXPECT_EQ(TheLauncher().alwaysExtraParams, 0u);
+  EXPECT_EQ(TheLauncher().extraParams, "+x 1");
+}
+
+// Saved with the box set in one run, loaded at the start of the next.
+TEST_F(ExtraParamsDialogTest, SavedTextComesBackAtTheNextStartUpTo253Characters) {
+  const struct {
+    std::size_t typed;
+    std::string next;
+  } cases[] = {
+      {13, std::string(13, 'p')},
+      {253, std::string(253, 'p')},
+      {254, ""},
+      {400, ""},  // cut to 254 at OK, then too long to load
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TakeExtraParamsText(std::string(c.typed, 'p'));
+    SaveExtraParamsChoice(true);
+
+    SettingsStore* settings = TheLauncher().settings;
+    ResetLauncherState();  // the next start of the Launcher
+    TheLauncher().settings = settings;
+    LoadExtraParams();
+    EXPECT_EQ(TheLauncher().alwaysExtraParams, 1u);
+    EXPECT_EQ(TheLauncher().extraParams, c.next);
+  }
+}
+
+TEST_F(ExtraParamsDialogTest, ClearingTheBoxLaterMakesTheNextStartEmpty) {
+  TakeExtraParamsText("+DisableFog 1");
+  SaveExtraParamsChoice(true);
+  SaveExtraParamsChoice(false);
+
+  SettingsStore* settings = TheLauncher().settings;
+  ResetLauncherState();
+  TheLauncher().settings = settings;
+  LoadExtraParams();
+  EXPECT_EQ(TheLauncher().extraParams, "");
+  EXPECT_TRUE(Stored("Commands")) << "the old text stays in the store, unread";
+}
+
+}  // namespace
