@@ -1,0 +1,29 @@
+// display/display_opening.cpp: OpenDisplayDialog.
+#include "display/display_opening.h"
+
+#include "display/display_config.h"
+#include "display/display_selection.h"
+#include "platform/ui.h"
+#include "shell/launcher_state.h"
+
+std::intptr_t OpenDisplayDialog(platform::WindowHandle owner) {
+  LauncherState& state = TheLauncher();
+  if (state.displayWarned == 0) {
+    if (ShowMessage(owner, kMessageDisplayWarning, kLauncherCaption, platform::kBoxOkCancel) != platform::kAnswerOk)
+      return 0;
+    state.displayWarned = 1;
+  }
+  // Built once per run: an empty tree stays, so later clicks do not scan again.
+  if (state.display == nullptr) {
+    state.display = new DisplayConfig;
+    BuildDisplayConfig(*state.display, "", "autoexec.cfg");
+  }
+  if (state.display->renderers.empty()) {
+    ShowMessage(owner, kMessageNoRenderers, kLauncherCaption, platform::kBoxOk | platform::kBoxIconExclamation);
+    return 0;
+  }
+  std::intptr_t result = platform::RunDialog(state.instance, kDisplayTemplate, owner);
+  // A template that cannot be created (-1) counts as no choice made.
+  state.displayChosen = result == 1 ? 1 : 0;
+  return result == 1 ? 1 : 0;
+}

@@ -1,0 +1,142 @@
+// platform/host/modules.cpp: platform/modules.h for the host: modules that
+// tests put in place, whose exports hand out and take back mode lists, with
+// a log of every load, unload and list release.
+#include "platform/modules.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "platform/host/host_modules.h"
+#include "platform/host/host_platform.h"
+
+namespace {
+
+struct ModuleState {
+  std::map<std::string, host::FakeModule> modules;  // by file name, exact
+  std::map<std::uintptr_t, std::string> open;       // handle -> file name
+  std::uintptr_t nextHandle = 0x100;
+  std::string current;  // the module whose exports run, the last one opened
+  std::map<ModeRecord*, std::pair<std::string, std::unique_ptr<ModeRecord[]>>> lists;
+  unsigned errorMode = 0;
+  host::ModuleLog log;
+};
+
+ModuleState& TheModules() {
+  static ModuleState state;
+  return state;
+}
+
+const host::ResetHook reset([] { TheModules() = ModuleState{}; });
+
+ModeRecord* HostGetSupportedModes() {
+  ModuleState& state = TheModules();
+  const host::FakeModule& module = state.modules[state.current];
+  if (module.listIsNull || module.modes.empty()) return nullptr;
+  auto records = std::make_unique<ModeRecord[]>(module.modes.size());
+  for (std::size_t i = 0; i < module.modes.size(); ++i) {
+    records[i] = module.modes[i];
+    records[i].next = i + 1 < module.modes.size() ? &records[i + 1] : nullptr;
+  }
+  ModeRecord* head = records.get();
+  state.lists[head] = {state.current, std::move(records)};
+  ++state.log.outstandingLists;
+  return head;
+}
+
+void HostFreeModeList(ModeRecord* head) {
+  ModuleState& state = TheModules();
+  auto it = state.lists.find(head);
+  if (it == state.lists.end()) {
+    ++state.log.badFrees;
+    return;
+  }
+  state.log.listsFreed.push_back(it->second.first);
+  --state.log.outstandingLists;
+  state.lists.erase(it);  // the records die here, as a real module's would
+}
+
+}  // namespace
+
+namespace platform {
+
+unsigned SetProcessErrorMode(unsigned mode) {
+  unsigned previous = TheModules().errorMode;
+  TheModules().errorMode = mode;
+  return previous;
+}
+
+ModuleHandle OpenModule(const char* fileName) {
+  ModuleState& state = TheModules();
+  std::string name = fileName ? fileName : "";
+  state.log.loadAttempts.push_back(name);
+  state.log.errorModesAtLoad.push_back(state.errorMode);
+  if (!state.modules.count(name)) return nullptr;
+  std::uintptr_t handle = state.nextHandle++;
+  state.open[handle] = name;
+  state.current = name;
+  ++state.log.openModules;
+  return reinterpret_cast<ModuleHandle>(handle);
+}
+
+ModuleExport FindModuleExport(ModuleHandle module, const char* name) {
+  ModuleState& state = TheModules();
+  auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
+  if (it == state.open.end() || name == nullptr) return nullptr;
+  const host::FakeModule& fake = state.modules[it->second];
+  if (std::strcmp(name, "GetSupportedModes") == 0 && fake.exportsGetSupportedModes)
+    return reinterpret_cast<ModuleExport>(&HostGetSupportedModes);
+  if (std::strcmp(name, "FreeModeList") == 0 && fake.exportsFreeModeList)
+    return reinterpret_cast<ModuleExport>(&HostFreeModeList);
+  return nullptr;
+}
+
+int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacity) {
+  ModuleState& state = TheModules();
+  auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
+  if (it == state.open.end() || id != 5 || buffer == nullptr || capacity <= 0) return 0;
+  const std::string& title = state.modules[it->second].title;
+  if (title.empty()) return 0;
+  // Like the system: as much as fits, always terminated.
+  int count = static_cast<int>(std::min<std::size_t>(title.size(), static_cast<std::size_t>(capacity - 1)));
+  std::memcpy(buffer, title.data(), static_cast<std::size_t>(count));
+  buffer[count] = '\0';
+  return count;
+}
+
+void CloseModule(ModuleHandle module) {
+  ModuleState& state = TheModules();
+  auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
+  if (it == state.open.end()) return;
+  state.log.unloaded.push_back(it->second);
+  --state.log.openModules;
+  state.open.erase(it);
+}
+
+}  // namespace platform
+
+namespace host {
+
+void PutModule(const std::string& fileName, const FakeModule& module) {
+  TheModules().modules[fileName] = module;
+  PutFile(fileName, "MZ");
+}
+
+ModeRecord MakeModeRecord(int hardware, const std::string& cardDesc, const std::string& rendererName,
+                          std::int32_t width, std::int32_t height, std::int32_t depth) {
+  ModeRecord record{};
+  record.hardware = static_cast<std::int8_t>(hardware);
+  std::memcpy(record.cardDesc, cardDesc.data(), std::min(cardDesc.size(), sizeof record.cardDesc));
+  std::memcpy(record.rendererName, rendererName.data(), std::min(rendererName.size(), sizeof record.rendererName));
+  record.width = width;
+  record.height = height;
+  record.depth = depth;
+  return record;
+}
+
+const ModuleLog& Modules() { return TheModules().log; }
+unsigned CurrentErrorMode() { return TheModules().errorMode; }
+
+}  // namespace host

@@ -1,0 +1,34 @@
+// platform/modules.h: loading a plug-in module, reaching its exports and
+// its string table, and unloading it again. Implemented by
+// platform/win32/modules.cpp and platform/host/modules.cpp.
+#pragma once
+
+#include "platform/handles.h"
+
+namespace platform {
+
+// The error-mode flag that keeps the system from showing a dialog of its
+// own about a module file it cannot open.
+constexpr unsigned kNoOpenFileErrorBox = 0x8000;
+
+// Sets the process error mode; returns the one it replaces.
+unsigned SetProcessErrorMode(unsigned mode);
+
+// Loads a module by its bare file name, found by the system's usual search
+// (the current directory among it). Null when it cannot be loaded.
+ModuleHandle OpenModule(const char* fileName);
+
+// An exported function, looked up by its exact name; null when absent.
+// The caller casts it to the export's real type.
+using ModuleExport = void (*)();
+ModuleExport FindModuleExport(ModuleHandle module, const char* name);
+
+// Loads string `id` of the module's own string table into `buffer` (at most
+// `capacity` bytes with the terminator); returns the characters read, 0
+// when the module has no such string.
+int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacity);
+
+// Unloads a module that OpenModule loaded.
+void CloseModule(ModuleHandle module);
+
+}  // namespace platform

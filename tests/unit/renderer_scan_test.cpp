@@ -1,0 +1,183 @@
+// tests/unit/renderer_scan_test.cpp: finding renderer modules and copying
+// their mode lists into the display tree, on the host's stand-in modules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "display/renderer_scan.h"
+#include "platform/host/host_modules.h"
+#include "platform/host/host_platform.h"
+#include "platform/modules.h"
+
+using host::MakeModeRecord;
+
+namespace {
+
+class RendererScanTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host::ResetPlatform(); }
+  void TearDown() override {
+    // Whatever a test did, nothing may stay loaded or unreleased.
+    EXPECT_EQ(host::Modules().openModules, 0) << "a module stayed loaded";
+    EXPECT_EQ(host::Modules().outstandingLists, 0) << "a mode list was not freed";
+    EXPECT_EQ(host::Modules().badFrees, 0) << "FreeModeList got a pointer it never handed out";
+  }
+
+  static host::FakeModule WithModes(std::vector<ModeRecord> modes, std::string title = "") {
+    host::FakeModule module;
+    module.modes = std::move(modes);
+    module.title = std::move(title);
+    return module;
+  }
+
+  DisplayConfig config;
+};
+
+std::vector<std::string> Labels(const DisplayEntry& display) {
+  std::vector<std::string> labels;
+  for (const auto& resolution : display.resolutions) labels.push_back(resolution->label);
+  return labels;
+}
+
+}  // namespace
+
+TEST_F(RendererScanTest, GroupsRecordsByExactCardDescriptionKeepingRecordOrder) {
+  host::PutModule("MIXED.REN", WithModes({
+                                   MakeModeRecord(1, "Card A", "First name", 640, 480, 16),
+                                   MakeModeRecord(0, "card a", "Lower case", 320, 200, 8),
+                                   MakeModeRecord(-1, "Card A", "Second name", 800, 600, 32),
+                                   MakeModeRecord(0, "Card B", "Other", 1024, 768, 16),
+                                   MakeModeRecord(1, "Card A", "Third", 640, 480, 16),
+                               }));
+  RendererEntry* renderer = LoadRenderer(config, "MIXED.REN");
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_EQ(config.renderers.size(), 1u);
+  EXPECT_EQ(config.renderers[0].get(), renderer);
+  EXPECT_EQ(renderer->fileName, "MIXED.REN");
+  EXPECT_EQ(renderer->chosenDisplay, nullptr);
+  ASSERT_EQ(renderer->displays.size(), 3u) << "letter case makes a different card";
+
+  const DisplayEntry& a = *renderer->displays[0];
+  EXPECT_EQ(a.cardDesc, "Card A");
+  EXPECT_EQ(a.rendererName, "First name") << "the first record names the display";
+  EXPECT_EQ(a.hardware, 1);
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{"640 x 480 x 16", "800 x 600 x 32", "640 x 480 x 16"}))
+      << "every record adds a resolution, repeated ones too, in record order";
+  EXPECT_EQ(a.chosenResolution, nullptr);
+
+  EXPECT_EQ(renderer->displays[1]->cardDesc, "card a");
+  EXPECT_EQ(renderer->displays[1]->rendererName, "Lower case");
+  EXPECT_EQ(renderer->displays[2]->cardDesc, "Card B");
+  EXPECT_EQ(Labels(*renderer->displays[2]), std::vector<std::string>{"1024 x 768 x 16"});
+
+  EXPECT_EQ(host::Modules().listsFreed, std::vector<std::string>{"MIXED.REN"}) << "the list is freed exactly once";
+  EXPECT_EQ(host::Modules().unloaded, std::vector<std::string>{"MIXED.REN"});
+}
+
+TEST_F(RendererScanTest, HardwareFlagIsSignExtended) {
+  host::PutModule("NEG.REN", WithModes({MakeModeRecord(-128, "c", "r", 1, 1, 1)}));
+  RendererEntry* renderer = LoadRenderer(config, "NEG.REN");
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->displays[0]->hardware, -128);
+}
+
+TEST_F(RendererScanTest, TitleComesFromStringFiveAndIsCutAt254) {
+  host::PutModule("TITLED.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}, "Soft renderer"));
+  host::PutModule("LONG.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}, std::string(300, 't')));
+  host::PutModule("PLAIN.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}));
+  EXPECT_EQ(LoadRenderer(config, "TITLED.REN")->title, "Soft renderer");
+  EXPECT_EQ(LoadRenderer(config, "LONG.REN")->title, std::string(254, 't'));
+  EXPECT_EQ(LoadRenderer(config, "PLAIN.REN")->title, "");
+}
+
+TEST_F(RendererScanTest, TextFillingItsWholeFieldIsReadNoFurther) {
+  ModeRecord record = MakeModeRecord(0, "", "", 640, 480, 16);
+  std::memset(record.cardDesc, 'C', sizeof record.cardDesc);
+  std::memset(record.rendererName, 'R', sizeof record.rendererName);
+  record.width = 0x41414141;  // would run on into the text if read past the field
+  host::PutModule("FULL.REN", WithModes({record}));
+  RendererEntry* renderer = LoadRenderer(config, "FULL.REN");
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->displays[0]->cardDesc, std::string(99, 'C'));
+  EXPECT_EQ(renderer->displays[0]->rendererName, std::string(99, 'R'));
+}
+
+TEST_F(RendererScanTest, BrokenModulesAreSkippedAndUnloaded) {
+  struct Case {
+    const char* name;
+    bool getModes, freeList, nullList;
+  } cases[] = {
+      {"NOFREE.REN", true, false, false},
+      {"NOMODES.REN", false, true, false},
+      {"NEITHER.REN", false, false, false},
+      {"NULL.REN", true, true, true},
+  };
+  for (const Case& c : cases) {
+    host::FakeModule module = WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)});
+    module.exportsGetSupportedModes = c.getModes;
+    module.exportsFreeModeList = c.freeList;
+    module.listIsNull = c.nullList;
+    host::PutModule(c.name, module);
+    EXPECT_EQ(LoadRenderer(config, c.name), nullptr) << c.name;
+    ASSERT_FALSE(host::Modules().unloaded.empty()) << c.name;
+    EXPECT_EQ(host::Modules().unloaded.back(), c.name) << c.name << " stayed loaded";
+  }
+  EXPECT_TRUE(config.renderers.empty());
+  EXPECT_TRUE(host::Modules().listsFreed.empty()) << "no list was handed out, so none may be freed";
+}
+
+TEST_F(RendererScanTest, ModuleThatCannotLoadIsSkipped) {
+  host::PutFile("TEXT.REN", "not a module");
+  EXPECT_EQ(LoadRenderer(config, "TEXT.REN"), nullptr);
+  EXPECT_EQ(LoadRenderer(config, "ABSENT.REN"), nullptr);
+  EXPECT_TRUE(config.renderers.empty());
+}
+
+TEST_F(RendererScanTest, ErrorModeIsSetForTheLoadAndRestoredWhateverTheOutcome) {
+  host::PutModule("GOOD.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}));
+  platform::SetProcessErrorMode(0x0001);
+  LoadRenderer(config, "GOOD.REN");
+  LoadRenderer(config, "ABSENT.REN");
+  EXPECT_EQ(host::Modules().errorModesAtLoad, (std::vector<unsigned>{0x8000, 0x8000}));
+  EXPECT_EQ(host::CurrentErrorMode(), 0x0001u);
+}
+
+TEST_F(RendererScanTest, ScanLoadsEveryMatchInSearchOrderAndCountsTheGoodOnes) {
+  host::PutModule("B.REN", WithModes({MakeModeRecord(0, "b", "r", 1, 1, 1)}));
+  host::PutFile("C.REN", "not a module");
+  host::PutModule("A.REN", WithModes({MakeModeRecord(0, "a", "r", 1, 1, 1)}));
+  host::FakeModule empty;
+  empty.listIsNull = true;
+  host::PutModule("D.REN", empty);
+  host::PutModule("E.DLL", WithModes({MakeModeRecord(0, "e", "r", 1, 1, 1)}));
+
+  EXPECT_EQ(ScanRenderers(config, ""), 2);
+  ASSERT_EQ(config.renderers.size(), 2u);
+  EXPECT_EQ(config.renderers[0]->fileName, "A.REN");
+  EXPECT_EQ(config.renderers[1]->fileName, "B.REN");
+  EXPECT_EQ(host::Modules().loadAttempts, (std::vector<std::string>{"A.REN", "B.REN", "C.REN", "D.REN"}));
+  EXPECT_EQ(config.chosenRenderer, nullptr);
+}
+
+TEST_F(RendererScanTest, ScanOfAnEmptyFolderAddsNothing) {
+  EXPECT_EQ(ScanRenderers(config, "no-such-folder"), 0);
+  EXPECT_EQ(ScanRenderers(config, nullptr), 0);  // the test's own folder holds no module
+  EXPECT_TRUE(config.renderers.empty());
+}
+
+TEST_F(RendererScanTest, ModulesInAFolderAreLoadedByTheirBareName) {
+  host::PutModule("plugins\\X.REN", WithModes({MakeModeRecord(0, "x", "r", 1, 1, 1)}));
+  EXPECT_EQ(ScanRenderers(config, "plugins"), 0) << "the bare name does not reach the folder's module";
+  EXPECT_EQ(host::Modules().loadAttempts, std::vector<std::string>{"X.REN"});
+}
+
+TEST(RendererPattern, JoinsTheFolderWithOneBackslash) {
+  struct Case {
+    const char* directory;
+    const char* pattern;
+  } cases[] = {
+      {nullptr, "*.REN"}, {"", "*.REN"}, {"plugins", "plugins\\*.REN"}, {"plugins\\", "plugins\\*.REN"},
+      {"C:\\", "C:\\*.REN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RendererPattern(c.directory), c.pattern) << (c.directory ? c.directory : "null");
+}
