@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Launcher and starts it in the demo game folder build/win32/game
+# under Wine. On a machine without a display it runs on a virtual X display
+# instead, saves a screenshot of the window to build/win32/launcher.png and
+# ends the Launcher again.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+bash scripts/install-deps.sh
+cmake --preset win32 >/dev/null
+cmake --build build/win32 -j "$(nproc 2>/dev/null || echo 2)"
+
+export WINEPREFIX="$root/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cd build/win32/game
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec wine TARVODEM.EXE "$@"
+fi
+
+screenshot="$root/build/win32/launcher.png"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  wineboot -i >/dev/null 2>&1
+  wine TARVODEM.EXE "$@" &
+  sleep 8
+  import -window root "'"$screenshot"'"
+  wineserver -k
+' start "$@"
+echo "No display here: the Launcher ran on a virtual display. Screenshot: $screenshot"

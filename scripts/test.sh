@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the host unit and fuzz tests under
+# the sanitizers, then the Windows build's tests under Wine (in-process
+# Windows tests and whole-program tests), on a virtual X display when there
+# is no display. Ends with a line "Total: N passed, N failed" and a
+# non-zero exit code when anything failed.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+bash scripts/install-deps.sh || exit 1
+
+jobs=$(nproc 2>/dev/null || echo 2)
+passed=0
+failed=0
+
+# Adds the counts of a ctest log's summary line to the totals.
+count_results() {
+  local summary total bad
+  summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
+  if [ -z "$summary" ]; then
+    failed=$((failed + 1))
+    return
+  fi
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+  total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$summary")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+}
+
+build() {
+  cmake --preset "$1" >/dev/null && cmake --build "build/$1" -j "$jobs"
+}
+
+echo "== host build: unit and fuzz tests =="
+if build host; then
+  ctest --test-dir build/host --output-on-failure -j "$jobs" 2>&1 | tee build/host/ctest.log
+  count_results build/host/ctest.log
+else
+  echo "host build failed"
+  failed=$((failed + 1))
+fi
+
+echo "== Windows build: tests under Wine =="
+if build win32; then
+  export WINEPREFIX="$root/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  run_windows_tests() {
+    wineboot -i >/dev/null 2>&1
+    # The tests share the prefix's registry, so they run one at a time.
+    ctest --test-dir build/win32 --output-on-failure -j 1
+    wineserver -k 2>/dev/null || true
+  }
+  if [ -n "${DISPLAY:-}" ]; then
+    run_windows_tests 2>&1 | tee build/win32/ctest.log
+  else
+    export -f run_windows_tests
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c run_windows_tests 2>&1 | tee build/win32/ctest.log
+  fi
+  count_results build/win32/ctest.log
+else
+  echo "Windows build failed"
+  failed=$((failed + 1))
+fi
+
+echo "Total: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

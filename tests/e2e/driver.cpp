@@ -1,0 +1,332 @@
+// tests/e2e/driver.cpp: the end-to-end driver's Windows calls.
+#include "tests/e2e/driver.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+namespace {
+
+constexpr const char* kMakerKey = "Software\\Corvath Productions";
+constexpr const char* kLauncherKey = "Software\\Corvath Productions\\Tarvo Demo\\1.0";
+
+void DeleteKeyTree(HKEY parent, const char* name) {
+  HKEY key;
+  if (RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+  char child[256];
+  for (;;) {
+    DWORD length = sizeof child;
+    if (RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    DeleteKeyTree(key, child);
+  }
+  RegCloseKey(key);
+  RegDeleteKeyA(parent, name);
+}
+
+HKEY OpenLauncherKey(bool create) {
+  HKEY key = nullptr;
+  LONG status = create ? RegCreateKeyExA(HKEY_LOCAL_MACHINE, kLauncherKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                         &key, nullptr)
+                       : RegOpenKeyExA(HKEY_LOCAL_MACHINE, kLauncherKey, 0, KEY_READ, &key);
+  return status == ERROR_SUCCESS ? key : nullptr;
+}
+
+void DeleteTree(const std::string& path) {
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA((path + "\\*").c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string full = path + "\\" + name;
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        DeleteTree(full);
+      } else {
+        SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+  }
+  RemoveDirectoryA(path.c_str());
+}
+
+std::string ReadFileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+// ---- registry ----
+
+void ResetLauncherKey() { DeleteKeyTree(HKEY_LOCAL_MACHINE, kMakerKey); }
+
+bool LauncherKeyExists() {
+  HKEY key = OpenLauncherKey(false);
+  if (key) RegCloseKey(key);
+  return key != nullptr;
+}
+
+std::optional<StoredValue> ReadStoredValue(const char* name) {
+  HKEY key = OpenLauncherKey(false);
+  if (!key) return std::nullopt;
+  StoredValue value;
+  DWORD size = 0;
+  LONG status = RegQueryValueExA(key, name, nullptr, &value.type, nullptr, &size);
+  if (status == ERROR_SUCCESS) {
+    value.data.resize(size);
+    status = RegQueryValueExA(key, name, nullptr, &value.type, value.data.data(), &size);
+    value.data.resize(size);
+  }
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS) return std::nullopt;
+  return value;
+}
+
+std::optional<DWORD> ReadStoredNumber(const char* name) {
+  auto value = ReadStoredValue(name);
+  if (!value || value->type != REG_DWORD || value->data.size() != 4) return std::nullopt;
+  DWORD number;
+  std::memcpy(&number, value->data.data(), 4);
+  return number;
+}
+
+std::optional<std::string> ReadStoredText(const char* name) {
+  auto value = ReadStoredValue(name);
+  if (!value || value->type != REG_SZ) return std::nullopt;
+  std::string text(value->data.begin(), value->data.end());
+  if (!text.empty() && text.back() == '\0') text.pop_back();
+  return text;
+}
+
+void WriteStoredNumber(const char* name, DWORD value) {
+  HKEY key = OpenLauncherKey(true);
+  RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4);
+  RegCloseKey(key);
+}
+
+void WriteStoredText(const char* name, const std::string& text) {
+  HKEY key = OpenLauncherKey(true);
+  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>(text.size() + 1));
+  RegCloseKey(key);
+}
+
+void DeleteStoredValue(const char* name) {
+  HKEY key = OpenLauncherKey(true);
+  RegDeleteValueA(key, name);
+  RegCloseKey(key);
+}
+
+// ---- game folder ----
+
+GameFolder::GameFolder(const std::string& name) : path(std::string(TARVO_E2E_FOLDERS) + "\\" + name) {
+  CreateDirectoryA(TARVO_E2E_FOLDERS, nullptr);
+  DeleteTree(path);
+  CreateDirectoryA(path.c_str(), nullptr);
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA(TARVO_GAME_FOLDER "\\*", &entry);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    std::string from = std::string(TARVO_GAME_FOLDER) + "\\" + entry.cFileName;
+    CopyFileA(from.c_str(), PathOf(entry.cFileName).c_str(), FALSE);
+  } while (FindNextFileA(search, &entry));
+  FindClose(search);
+  RemoveFile("client_log.txt");
+}
+
+void GameFolder::WriteFile(const std::string& file, const std::string& contents) const {
+  std::ofstream out(PathOf(file), std::ios::binary | std::ios::trunc);
+  out << contents;
+}
+
+void GameFolder::RemoveFile(const std::string& file) const { DeleteFileA(PathOf(file).c_str()); }
+
+void GameFolder::MakeDirectory(const std::string& directory) const {
+  CreateDirectoryA(PathOf(directory).c_str(), nullptr);
+}
+
+std::vector<std::string> GameFolder::ClientLines() const {
+  std::vector<std::string> lines;
+  std::string text = ReadFileText(PathOf("client_log.txt"));
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+std::vector<std::string> GameFolder::WaitForClientLines(std::size_t count, DWORD timeoutMs) const {
+  std::vector<std::string> lines;
+  WaitFor([&] { return (lines = ClientLines()).size() >= count; }, timeoutMs);
+  return lines;
+}
+
+void MarkAsRunBefore(const GameFolder& folder) {
+  std::string script = ReadFileText(folder.PathOf("autoexec.cfg"));
+  std::string rewritten = "\"NumRuns\" \"1\"\n";
+  std::size_t start = 0;
+  while (start < script.size()) {
+    std::size_t end = script.find('\n', start);
+    std::string line = script.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+    if (line.rfind("\"NumRuns\"", 0) != 0) rewritten += line;
+    start = end == std::string::npos ? script.size() : end + 1;
+  }
+  folder.WriteFile("autoexec.cfg", rewritten);
+  WriteStoredNumber("Num Launcher Runs", 1);
+}
+
+// ---- process ----
+
+LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& args, const std::string& program) {
+  // The stand-in game inherits this through the Launcher.
+  SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
+  std::string commandLine = folder.PathOf(program);
+  if (!args.empty()) commandLine += " " + args;
+  std::vector<char> writable(commandLine.begin(), commandLine.end());
+  writable.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &startup,
+                     &started)) {
+    CloseHandle(started.hThread);
+    process = started.hProcess;
+    processId = started.dwProcessId;
+  }
+}
+
+LauncherProcess::~LauncherProcess() {
+  if (!process) return;
+  if (Running()) {
+    TerminateProcess(process, 99);
+    WaitForSingleObject(process, 5000);
+  }
+  CloseHandle(process);
+}
+
+std::optional<DWORD> LauncherProcess::WaitForExit(DWORD timeoutMs) {
+  if (!process || WaitForSingleObject(process, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  return code;
+}
+
+bool LauncherProcess::Running() const {
+  return process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+}
+
+namespace {
+struct WindowSearch {
+  DWORD processId;
+  const char* title;
+  HWND found;
+};
+
+BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<WindowSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+  if (WindowText(window) != search->title) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK JoinStaticTexts(HWND child, LPARAM data) {
+  char className[32];
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, "Static") == 0) {
+    std::string part = WindowText(child);
+    auto* joined = reinterpret_cast<std::string*>(data);
+    if (!part.empty()) *joined += (joined->empty() ? "" : "\n") + part;
+  }
+  return TRUE;
+}
+}  // namespace
+
+HWND LauncherProcess::FindWindowNow(const char* title) const {
+  WindowSearch search{processId, title, nullptr};
+  EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND LauncherProcess::WaitForWindow(const char* title, DWORD timeoutMs) const {
+  HWND found = nullptr;
+  WaitFor([&] { return (found = FindWindowNow(title)) != nullptr; }, timeoutMs);
+  return found;
+}
+
+bool LauncherProcess::NoWindowFor(const char* title, DWORD ms) const {
+  return !WaitFor([&] { return FindWindowNow(title) != nullptr; }, ms);
+}
+
+// ---- windows ----
+
+void PressButton(HWND dialog, int controlId) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+}
+
+std::string WindowText(HWND window) {
+  char text[4096];
+  LRESULT length = SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::string ControlText(HWND dialog, int controlId) { return WindowText(GetDlgItem(dialog, controlId)); }
+
+std::string MessageBoxText(HWND box) {
+  std::string text;
+  EnumChildWindows(box, JoinStaticTexts, reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+bool WaitUntilGone(HWND window, DWORD timeoutMs) {
+  return WaitFor([&] { return !IsWindow(window); }, timeoutMs);
+}
+
+namespace {
+
+// Runs a program of the host system (Wine starts ELF programs too) and
+// waits for it.
+void RunHostProgram(const char* commandLine) {
+  std::vector<char> writable(commandLine, commandLine + std::strlen(commandLine) + 1);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+    return;
+  WaitForSingleObject(started.hProcess, 10000);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+}
+
+// Both the X server's keyboard and Wine's own input state get the key:
+// Wine takes the key state from the X server again whenever one of its
+// windows gains the focus, and a key held only in Wine would be lost then.
+void SendShift(bool down) {
+  RunHostProgram(down ? "Z:\\usr\\bin\\xdotool keydown shift" : "Z:\\usr\\bin\\xdotool keyup shift");
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = VK_SHIFT;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+ShiftHeld::ShiftHeld() {
+  SendShift(true);
+  WaitFor([] { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }, 2000);
+}
+
+ShiftHeld::~ShiftHeld() { SendShift(false); }
+
+}  // namespace e2e

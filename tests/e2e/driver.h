@@ -1,0 +1,122 @@
+// tests/e2e/driver.h: drives the whole Launcher under Wine from another
+// process: a fresh game folder per test, the Launcher's registry key, the
+// Launcher's process and windows, and what the stand-in game received.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// ---- the Launcher's settings key (HKLM\Software\Corvath Productions\Tarvo Demo\1.0) ----
+
+// Deletes the maker's whole key, so that a test starts as on a new machine.
+void ResetLauncherKey();
+bool LauncherKeyExists();
+struct StoredValue {
+  DWORD type = 0;
+  std::vector<unsigned char> data;
+};
+std::optional<StoredValue> ReadStoredValue(const char* name);
+std::optional<DWORD> ReadStoredNumber(const char* name);  // only a REG_DWORD of 4 bytes
+std::optional<std::string> ReadStoredText(const char* name);  // only a REG_SZ
+void WriteStoredNumber(const char* name, DWORD value);
+void WriteStoredText(const char* name, const std::string& text);
+void DeleteStoredValue(const char* name);
+
+// ---- a fresh copy of the demo game folder ----
+class GameFolder {
+ public:
+  // Copies the built demo folder into a folder named after the test.
+  explicit GameFolder(const std::string& name);
+  GameFolder(const GameFolder&) = delete;
+  GameFolder& operator=(const GameFolder&) = delete;
+
+  const std::string& Path() const { return path; }
+  std::string PathOf(const std::string& file) const { return path + "\\" + file; }
+  void WriteFile(const std::string& file, const std::string& contents) const;
+  void RemoveFile(const std::string& file) const;
+  void MakeDirectory(const std::string& directory) const;
+  // The command lines CLIENT.EXE recorded, one per start.
+  std::vector<std::string> ClientLines() const;
+  // Waits until CLIENT.EXE has recorded `count` starts; returns the lines.
+  std::vector<std::string> WaitForClientLines(std::size_t count, DWORD timeoutMs = 15000) const;
+
+ private:
+  std::string path;
+};
+
+// Prepares the folder and the registry so that no detail dialog comes:
+// the game and the Launcher have both run before.
+void MarkAsRunBefore(const GameFolder& folder);
+
+// ---- the Launcher process ----
+class LauncherProcess {
+ public:
+  // Starts TARVODEM.EXE in the folder with the argument text `args`
+  // (nothing after the program's name when empty). The stand-in game it
+  // starts stays silent.
+  LauncherProcess(const GameFolder& folder, const std::string& args = "",
+                  const std::string& program = "TARVODEM.EXE");
+  ~LauncherProcess();  // ends the process if it still runs
+  LauncherProcess(const LauncherProcess&) = delete;
+  LauncherProcess& operator=(const LauncherProcess&) = delete;
+
+  bool Started() const { return process != nullptr; }
+  DWORD Id() const { return processId; }
+  // The exit code, or nullopt when it still runs after the timeout.
+  std::optional<DWORD> WaitForExit(DWORD timeoutMs = 15000);
+  bool Running() const;
+
+  // A top-level window of this process with this exact title, or null
+  // after the timeout. Every window whose title is given must be visible.
+  HWND WaitForWindow(const char* title, DWORD timeoutMs = 15000) const;
+  HWND FindWindowNow(const char* title) const;
+  // True when no window of this title appears within the time.
+  bool NoWindowFor(const char* title, DWORD ms) const;
+
+ private:
+  HANDLE process = nullptr;
+  DWORD processId = 0;
+};
+
+// ---- windows ----
+constexpr const char* kMainWindowTitle = "Tarvo - DEMO v2.1";
+constexpr const char* kDetailTitle = "Tarvo Demo - Detail Settings";
+constexpr const char* kMessageCaption = "Tarvo Demo";
+constexpr const char* kCommandLineCaption = "Command Line String";
+
+// Presses a button of a dialog the way a click does (WM_COMMAND with
+// BN_CLICKED from the control).
+void PressButton(HWND dialog, int controlId);
+// The text of a window or control.
+std::string WindowText(HWND window);
+std::string ControlText(HWND dialog, int controlId);
+// The message text of a message box (its static texts, joined).
+std::string MessageBoxText(HWND box);
+// Waits until the window is gone.
+bool WaitUntilGone(HWND window, DWORD timeoutMs = 10000);
+
+// Holds a Shift key down through the system's input, so that another
+// process's GetAsyncKeyState sees it, until the object ends.
+class ShiftHeld {
+ public:
+  ShiftHeld();
+  ~ShiftHeld();
+};
+
+// Waits in small steps until `ready` holds or the time is up.
+template <typename Ready>
+bool WaitFor(Ready ready, DWORD timeoutMs) {
+  for (DWORD waited = 0;; waited += 50) {
+    if (ready()) return true;
+    if (waited >= timeoutMs) return false;
+    Sleep(50);
+  }
+}
+
+}  // namespace e2e
