@@ -34,6 +34,8 @@ struct PaletteColor {
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
   std::uint8_t flags = 0;
+
+  friend bool operator==(const PaletteColor&, const PaletteColor&) = default;
 };
 
 // Creates a DIB section described by `bitmapInfo` (a BITMAPINFO: a 40-byte

@@ -27,8 +27,10 @@ int DibImage::CreateFromBmp(const unsigned char* data, std::size_t size, platfor
   std::int32_t fileWidth = LoadLeSigned32(data + 18);
   std::int32_t fileHeight = LoadLeSigned32(data + 22);
   std::uint16_t fileBitCount = LoadLe16(data + 28);
-  // Top-down files and other depths would be read as garbage: refuse them.
-  if (fileBitCount != 8 || fileHeight <= 0) return 0;
+  std::uint32_t compression = LoadLe32(data + 30);
+  // Top-down, compressed and deeper files would be read as garbage: refuse
+  // them.
+  if (fileBitCount != 8 || fileHeight <= 0 || compression != 0) return 0;
   std::size_t pixelBytes = PictureBytes(fileWidth, fileHeight, 8);
   if (pixelBytes == 0 || pixelOffset > size || size - pixelOffset < pixelBytes) return 0;
   if (!Create(context, fileWidth, fileHeight, 8)) return 0;

@@ -232,6 +232,7 @@ TEST_F(PictureReadersTest, BmpLengthAndHeaderChecks) {
       {"top-down (negative height)", [](Bytes& f) { fixtures::Put32(f, 22, static_cast<std::uint32_t>(-4)); }, 0},
       {"24 bits per pixel", [](Bytes& f) { fixtures::Put16(f, 28, 24); }, 0},
       {"4 bits per pixel", [](Bytes& f) { fixtures::Put16(f, 28, 4); }, 0},
+      {"run-length compressed", [](Bytes& f) { fixtures::Put32(f, 30, 1); }, 0},
       {"width 318", [](Bytes& f) { fixtures::Put32(f, 18, 318); }, 0},
       {"pixel offset past the end", [](Bytes& f) { fixtures::Put32(f, 10, 0xFFFFFFF0u); }, 0},
       {"huge height", [](Bytes& f) { fixtures::Put32(f, 22, 0x7FFFFFFF); }, 0},
