@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "display/display_selection.h"
 #include "options/detail_level.h"
 #include "options/switch_table.h"
 #include "platform/files.h"
@@ -32,6 +33,10 @@ std::string ComposeGameCommandLine(const char* launcherCommandLine, bool multipl
   line += multiplayer ? " +multiplayer 1" : " +multiplayer 0";
   std::string advanced = BuildAdvancedArgs();
   if (!advanced.empty()) line += " " + advanced;
+  if (state.displayChosen != 0 && state.display != nullptr) {
+    std::string display = DisplayArguments(*state.display);
+    if (!display.empty()) line += " " + display;
+  }
   line += DetailArguments();
   line += " ";
   line += launcherCommandLine ? launcherCommandLine : "";

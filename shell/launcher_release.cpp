@@ -1,6 +1,7 @@
 // shell/launcher_release.cpp: ReleaseLauncherState.
 #include "shell/launcher_release.h"
 
+#include "display/display_config.h"
 #include "shell/launcher_state.h"
 #include "support/settings_store.h"
 
@@ -11,6 +12,8 @@ void ReleaseLauncherState() {
     delete state.settings;
     state.settings = nullptr;
   }
+  DestroyDisplayConfig(state.display);
+  state.display = nullptr;
   state.backdropPalette = nullptr;
   state.backdropBitmap = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "display/display_opening.h"
 #include "options/advanced_options.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/dialog_icon.h"
@@ -18,6 +19,11 @@ BOOL OnCommand(HWND window, WPARAM command) {
     case kMultiplayerButton: EndDialog(window, kMainWindowMultiplayer); return TRUE;
     case kQuitButton: EndDialog(window, 0); return TRUE;
     case kAdvancedButton: OpenAdvancedOptions(window); return TRUE;
+    case kDisplayButton:
+      OpenDisplayDialog(window);
+      // The dialog may have covered the picture.
+      InvalidateRect(window, nullptr, FALSE);
+      return TRUE;
   }
   return FALSE;
 }

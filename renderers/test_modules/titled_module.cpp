@@ -1,0 +1,17 @@
+// renderers/test_modules/titled_module.cpp: TITLED.REN, a module with a
+// title whose records repeat card descriptions (also in another letter
+// case) and resolutions.
+#include "renderers/test_modules/test_module.h"
+
+extern "C" ModeRecord* GetSupportedModes() {
+  ModeList list;
+  list.Add(1, "Card A", "First", 640, 480, 16);
+  list.Add(0, "card a", "Lower", 320, 200, 16);
+  list.Add(0, "Card A", "Second", 800, 600, 32);
+  list.Add(1, "Card A", "First", 640, 480, 16);
+  list.Add(1, "Card B", "Other", 1024, 768, 16);
+  list.Add(1, "Card B", "Other", 800, 600, 16);
+  return HandOut(list);
+}
+
+extern "C" void FreeModeList(ModeRecord* head) { TakeBack("TITLED.REN", head); }
