@@ -1,0 +1,190 @@
+// tests/win32/renderer_modules_test.cpp: loading real renderer DLLs: the
+// test-only modules built beside the tests and the two real modules of the
+// demo game folder.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "display/display_config.h"
+#include "display/renderer_scan.h"
+
+namespace {
+
+// <build>/tests/win32/<test>.exe -> <build>\<sub>
+std::string BuildFolder(const char* sub) {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  for (int up = 0; up < 3; ++up) folder.resize(folder.find_last_of("\\/"));
+  return folder + "\\" + sub;
+}
+
+std::string Environment(const char* name) {
+  char value[2048] = "";
+  DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+  return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
+}
+
+std::vector<std::string> Labels(const DisplayEntry& display) {
+  std::vector<std::string> labels;
+  for (const auto& resolution : display.resolutions) labels.push_back(resolution->label);
+  return labels;
+}
+
+// Runs each test in a module folder and puts the process back as it was.
+class RendererModulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GetCurrentDirectoryA(MAX_PATH, previousDirectory);
+    SetEnvironmentVariableA("TARVO_FREED_LISTS", nullptr);
+    SetEnvironmentVariableA("TARVO_LOAD_ERROR_MODE", nullptr);
+  }
+  void TearDown() override { SetCurrentDirectoryA(previousDirectory); }
+
+  void EnterFolder(const char* sub) {
+    std::string folder = BuildFolder(sub);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str())) << "no folder " << folder;
+  }
+
+  const RendererEntry* Renderer(const char* fileName) const { return FindRenderer(config, fileName); }
+
+  char previousDirectory[MAX_PATH] = "";
+  DisplayConfig config;
+};
+
+const char* const kTestModules[] = {"TITLED.REN", "PLAIN.REN", "FULLTEXT.REN", "NULLLIST.REN",
+                                    "NOFREE.REN", "NOMODES.REN", "BROKEN.REN"};
+
+}  // namespace
+
+TEST_F(RendererModulesTest, ScanAddsTheGoodModulesAndSkipsTheOthers) {
+  EnterFolder("test-renderers");
+  UINT before = SetErrorMode(SEM_FAILCRITICALERRORS);
+  int added = ScanRenderers(config, "");
+  UINT after = SetErrorMode(before);
+  EXPECT_EQ(after, static_cast<UINT>(SEM_FAILCRITICALERRORS)) << "the error mode was not restored";
+  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8000") << "error mode while TITLED.REN was loaded";
+
+  EXPECT_EQ(added, 3) << "only TITLED, PLAIN and FULLTEXT meet the contract";
+  std::set<std::string> names;
+  for (const auto& renderer : config.renderers) names.insert(renderer->fileName);
+  EXPECT_EQ(names, (std::set<std::string>{"FULLTEXT.REN", "PLAIN.REN", "TITLED.REN"}));
+
+  for (const char* module : kTestModules)
+    EXPECT_EQ(GetModuleHandleA(module), nullptr) << module << " is still loaded after the scan";
+
+  // Each good module took its own list back exactly once; the broken ones
+  // were never asked to.
+  std::string freed = Environment("TARVO_FREED_LISTS");
+  std::vector<std::string> notes;
+  for (std::size_t start = 0; start <= freed.size();) {
+    std::size_t end = freed.find(';', start);
+    if (end == std::string::npos) end = freed.size();
+    notes.push_back(freed.substr(start, end - start));
+    start = end + 1;
+  }
+  std::sort(notes.begin(), notes.end());
+  EXPECT_EQ(notes, (std::vector<std::string>{"FULLTEXT.REN", "PLAIN.REN", "TITLED.REN"})) << "noted: " << freed;
+}
+
+TEST_F(RendererModulesTest, BrokenModulesAreEachSkipped) {
+  EnterFolder("test-renderers");
+  for (const char* module : {"NULLLIST.REN", "NOFREE.REN", "NOMODES.REN", "BROKEN.REN", "ABSENT.REN"}) {
+    EXPECT_EQ(LoadRenderer(config, module), nullptr) << module;
+    EXPECT_EQ(GetModuleHandleA(module), nullptr) << module << " stayed loaded";
+  }
+  EXPECT_TRUE(config.renderers.empty());
+  EXPECT_EQ(Environment("TARVO_FREED_LISTS"), "") << "no list was handed out, so none may be freed";
+}
+
+TEST_F(RendererModulesTest, TitledModuleTreeGroupsByCardDescription) {
+  EnterFolder("test-renderers");
+  const RendererEntry* titled = LoadRenderer(config, "TITLED.REN");
+  ASSERT_NE(titled, nullptr);
+  EXPECT_EQ(titled->title, "Test renderer");
+  EXPECT_EQ(RendererLabel(*titled), "Test renderer (TITLED.REN)");
+  ASSERT_EQ(titled->displays.size(), 3u);
+  const DisplayEntry& a = *titled->displays[0];
+  EXPECT_EQ(DisplayLabel(a), "First (Card A)");
+  EXPECT_EQ(a.hardware, 1);
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{"640 x 480 x 16", "800 x 600 x 32", "640 x 480 x 16"}));
+  EXPECT_EQ(DisplayLabel(*titled->displays[1]), "Lower (card a)");
+  EXPECT_EQ(titled->displays[1]->hardware, 0);
+  EXPECT_EQ(Labels(*titled->displays[2]), (std::vector<std::string>{"1024 x 768 x 16", "800 x 600 x 16"}));
+}
+
+TEST_F(RendererModulesTest, ModuleWithoutTitleIsListedByFileName) {
+  EnterFolder("test-renderers");
+  const RendererEntry* plain = LoadRenderer(config, "PLAIN.REN");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->title, "");
+  EXPECT_EQ(RendererLabel(*plain), "PLAIN.REN");
+}
+
+TEST_F(RendererModulesTest, TextsFillingTheirFieldsAreCutAt99) {
+  EnterFolder("test-renderers");
+  const RendererEntry* full = LoadRenderer(config, "FULLTEXT.REN");
+  ASSERT_NE(full, nullptr);
+  ASSERT_EQ(full->displays.size(), 1u);
+  EXPECT_EQ(full->displays[0]->cardDesc, std::string(99, 'C'));
+  EXPECT_EQ(full->displays[0]->rendererName, std::string(99, 'R'));
+  EXPECT_EQ(Labels(*full->displays[0]), std::vector<std::string>{"640 x 480 x 16"});
+}
+
+TEST_F(RendererModulesTest, SoftwareModuleOffersTheLowResolutions) {
+  EnterFolder("game");
+  const RendererEntry* software = LoadRenderer(config, "SOFTWARE.REN");
+  ASSERT_NE(software, nullptr);
+  EXPECT_EQ(RendererLabel(*software), "Software renderer (SOFTWARE.REN)");
+  ASSERT_EQ(software->displays.size(), 1u);
+  const DisplayEntry& display = *software->displays[0];
+  EXPECT_EQ(DisplayLabel(display), "Software (Software rasteriser)");
+  EXPECT_EQ(display.hardware, 0);
+  EXPECT_EQ(Labels(display), (std::vector<std::string>{"320 x 200 x 16", "320 x 240 x 16", "400 x 300 x 16",
+                                                        "512 x 384 x 16", "640 x 400 x 16", "640 x 480 x 16",
+                                                        "320 x 200 x 8"}));
+  EXPECT_EQ(GetModuleHandleA("SOFTWARE.REN"), nullptr);
+}
+
+TEST_F(RendererModulesTest, AdapterModuleReportsTheMachinesModes) {
+  // What the system itself says: each attached adapter with its distinct
+  // modes, in the order the system lists them.
+  std::vector<std::tuple<std::string, std::string>> expected;  // card, label
+  DISPLAY_DEVICEA adapter{};
+  adapter.cb = sizeof adapter;
+  for (DWORD i = 0; EnumDisplayDevicesA(nullptr, i, &adapter, 0); ++i) {
+    if ((adapter.StateFlags & DISPLAY_DEVICE_ATTACHED_TO_DESKTOP) &&
+        !(adapter.StateFlags & DISPLAY_DEVICE_MIRRORING_DRIVER)) {
+      std::set<std::string> seen;
+      DEVMODEA mode{};
+      mode.dmSize = sizeof mode;
+      for (DWORD j = 0; EnumDisplaySettingsA(adapter.DeviceName, j, &mode); ++j) {
+        char label[64];
+        wsprintfA(label, "%lu x %lu x %lu", mode.dmPelsWidth, mode.dmPelsHeight, mode.dmBitsPerPel);
+        if (seen.insert(label).second) expected.emplace_back(adapter.DeviceString, label);
+      }
+    }
+    adapter = DISPLAY_DEVICEA{};
+    adapter.cb = sizeof adapter;
+  }
+  ASSERT_FALSE(expected.empty()) << "the system reports no display mode; is there an X display?";
+
+  EnterFolder("game");
+  const RendererEntry* renderer = LoadRenderer(config, "ADAPTER.REN");
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(RendererLabel(*renderer), "Display adapter renderer (ADAPTER.REN)");
+  std::vector<std::tuple<std::string, std::string>> got;
+  for (const auto& display : renderer->displays) {
+    EXPECT_NE(display->hardware, 0) << display->cardDesc;
+    EXPECT_EQ(display->rendererName, "Accelerated");
+    for (const auto& resolution : display->resolutions) got.emplace_back(display->cardDesc, resolution->label);
+  }
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(GetModuleHandleA("ADAPTER.REN"), nullptr);
+}
