@@ -3,6 +3,7 @@
 // their selected palette, and the display is a model that tests set.
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -185,12 +186,16 @@ unsigned RealizeSelectedPalette(DeviceContext context) {
   auto it = State().palettes.find(Key(selected->palette));
   if (!display.paletteBased || selected->background || it == State().palettes.end()) return 0;
   // The free entries between the static colours take the palette's colours.
+  // Tests may set any caps, so every index stays inside both palettes.
+  const auto& colors = it->second.colors;
+  long long half = std::max(display.numReserved / 2, 0);
+  long long end = std::min<long long>({static_cast<long long>(display.sizePalette) - half,
+                                       static_cast<long long>(display.systemPalette.size()),
+                                       static_cast<long long>(colors.size())});
   unsigned changed = 0;
-  int half = display.numReserved / 2;
-  for (int i = half; i < display.sizePalette - half && i < static_cast<int>(it->second.colors.size()); ++i) {
-    display.systemPalette[static_cast<std::size_t>(i)] = it->second.colors[static_cast<std::size_t>(i)];
+  for (long long i = half; i < end; ++i, ++changed) {
+    display.systemPalette[static_cast<std::size_t>(i)] = colors[static_cast<std::size_t>(i)];
     display.systemPalette[static_cast<std::size_t>(i)].flags = 0;
-    ++changed;
   }
   return changed;
 }
