@@ -88,7 +88,7 @@ class Quantizer:
             self.cache[key] = found
         return found
 
-    def Map(self, width, height, rgb, amplitude=7.0):
+    def Map(self, width, height, rgb, amplitude=10.0):
         """Ordered dithering hides the steps between neighbouring ramp
         entries; the cache key is coarsened to keep the search short."""
         out = bytearray(width * height)

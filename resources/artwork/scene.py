@@ -132,7 +132,7 @@ def PaintRange(image, heights, far, near, sunlit):
         colour = Mix(far, near, Smooth(depth / 30.0))
         colour = Mix(colour, sunlit, facing * (0.25 + 0.45 * near_sun) * math.exp(-depth / 14.0))
         rim = math.exp(-depth / 1.6) * (0.35 + 0.65 * near_sun)
-        grain = 0.84 + 0.32 * gullies.At(x, y * 0.22) * Smooth(depth / 4.0)
+        grain = 0.92 + 0.16 * gullies.At(x * 1.5, y * 0.3) * Smooth(depth / 6.0)
         return Mix(tuple(c * grain for c in colour), sunlit, rim)
     image.Paint(cover, RangeAt)
 

@@ -52,7 +52,7 @@ def AddBell(left, right, start, note, pan, loudness):
     f = Midi(note)
     first = int(start * RATE)
     gl, gr = (1 - pan) / 2, (1 + pan) / 2
-    for n in range(first, min(len(left), first + int(2.6 * RATE))):
+    for n in range(first, len(left)):
         t = (n - first) / RATE
         attack = min(1.0, t / 0.006)
         v = (math.sin(2 * math.pi * f * t) * math.exp(-t / 0.9)
