@@ -3,11 +3,11 @@
 // runs. Runs are cut at the row's end; the next row starts with the next
 // code.
 #include <algorithm>
-#include <cstring>
 
 #include "support/byte_order.h"
 #include "support/dib_image.h"
 #include "support/run_length.h"
+#include "support/short_copy.h"
 #include "support/whole_file.h"
 
 namespace {
@@ -63,13 +63,13 @@ int DibImage::DecodePidSkipsAndLiterals(const unsigned char* code, const unsigne
       unsigned char value = *code++;
       if (value >= 0x80) {
         std::size_t fit = std::min<std::size_t>(value - 0x80u, rowWidth - x);
-        std::memset(row + x, 0, fit);
+        FillShort(row + x, 0, fit);
         x += fit;
         continue;
       }
       if (static_cast<std::size_t>(end - code) < value) return Fail();
       std::size_t fit = std::min<std::size_t>(value, rowWidth - x);
-      std::memcpy(row + x, code, fit);
+      CopyShort(row + x, code, fit);
       code += value;
       x += fit;
     }

@@ -1,24 +1,26 @@
 // support/run_length.cpp: DecodeRunLengthRow.
 #include "support/run_length.h"
 
-#include <cstring>
+#include "support/short_copy.h"
 
 bool DecodeRunLengthRow(const unsigned char*& in, const unsigned char* end, unsigned char* out,
                         std::size_t count) {
   const unsigned char* code = in;
-  std::size_t filled = 0;
-  while (filled < count) {
+  unsigned char* write = out;
+  unsigned char* rowEnd = out + count;
+  while (write != rowEnd) {
     if (code == end) return false;
     unsigned char value = *code++;
     if (value < 0xC0) {
-      out[filled++] = value;
+      *write++ = value;
       continue;
     }
     if (code == end) return false;
-    std::size_t run = value & 0x3F;
-    std::size_t fit = run < count - filled ? run : count - filled;
-    std::memset(out + filled, *code++, fit);
-    filled += fit;
+    std::size_t run = value & 0x3Fu;
+    std::size_t room = static_cast<std::size_t>(rowEnd - write);
+    std::size_t fit = run < room ? run : room;
+    FillShort(write, *code++, fit);
+    write += fit;
   }
   in = code;
   return true;
