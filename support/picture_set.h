@@ -12,6 +12,12 @@
 #include "support/dib_image.h"
 #include "support/image_palette.h"
 
+// <windows.h> renames LoadBitmap to LoadBitmapA; the set's own LoadBitmap
+// keeps its name here, and the forwarder below serves front-end files whose
+// calls the macro renames.
+#pragma push_macro("LoadBitmap")
+#undef LoadBitmap
+
 class PictureSet {
  public:
   PictureSet() = default;
@@ -24,6 +30,7 @@ class PictureSet {
   // Loading a palette does not make it the current one.
   ImagePalette* LoadPalette(const char* name, std::uint32_t flags);
   DibImage* LoadBitmap(const char* name, std::uint32_t flags);
+  DibImage* LoadBitmapA(const char* name, std::uint32_t flags) { return LoadBitmap(name, flags); }
   // Frees everything the set owns; savedPalette keeps its value.
   void Clear();
 
@@ -41,3 +48,5 @@ class PictureSet {
   std::vector<std::unique_ptr<ImagePalette>> palettes;
   ImagePalette* currentPalette = nullptr;  // one of `palettes`, or none
 };
+
+#pragma pop_macro("LoadBitmap")
