@@ -179,7 +179,7 @@ TEST_F(InfoDialogsTest, TemplatesHaveEveryControlInPlaceAndInTabOrder) {
       {-1, "Static", "Information:", 133, 25, 200, 8},
       {-1, "Static",
        "Click on an advanced option more information.  For more info, please visit " TARVO_GAME_HOME_PAGE, 7, 7,
-       326, 8},
+       326, 16},
       {-1, "Static",
        "The Advanced Options are designed for advanced users and trouble-shooting only.  Some of the advanced "
        "options may cause the game to run worse (or not at all) on your particular system configuration.",
@@ -193,7 +193,7 @@ TEST_F(InfoDialogsTest, TemplatesHaveEveryControlInPlaceAndInTabOrder) {
       {-1, "Static", "Information:", 108, 25, 225, 8},
       {-1, "Static",
        "Click on a 3D card or chipset for more information.  For more info, please visit " TARVO_MAKER_DRIVERS_PAGE,
-       7, 7, 326, 8},
+       7, 7, 326, 16},
   };
   const struct {
     const char* name;
