@@ -41,8 +41,7 @@ std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle own
   auto& state = host::State();
   state.dialogsRun.push_back(templateName);
   if (!state.dialogHandler) return 0;
-  auto handler = state.dialogHandler;  // the handler may replace itself
-  return handler(templateName, owner);
+  return state.dialogHandler(templateName, owner);
 }
 
 WaitCursor::WaitCursor() : previous(nullptr) {}

@@ -1,0 +1,212 @@
+// tests/unit/launcher_run_test.cpp: the second-copy guard, start-up, the main
+// loop and the end of a run, on the host platform.
+#include <cstring>
+
+#include "shell/launcher_run.h"
+#include "shell/process_detection.h"
+#include "tests/unit/launcher_fixture.h"
+
+namespace {
+
+constexpr const char* kKey = "HKLM\\Software\\Corvath Productions\\Tarvo Demo\\1.0";
+
+std::optional<std::uint32_t> StoredNumber(const char* name) {
+  auto value = host::GetRegistryValue(kKey, name);
+  if (!value || value->type != platform::kRegistryNumber || value->data.size() != 4) return std::nullopt;
+  std::uint32_t number;
+  std::memcpy(&number, value->data.data(), 4);
+  return number;
+}
+
+void StoreNumber(const char* name, std::uint32_t number) {
+  host::PutRegistryValue(kKey, name, platform::kRegistryNumber, &number, 4);
+}
+
+TEST(IsProgramRunningTest, CountsProcessesByModuleNameOrFullPath) {
+  using platform::ProcessImage;
+  const std::vector<ProcessImage> images = {
+      {"TARVODEM.EXE", "C:\\Games\\Tarvo\\TARVODEM.EXE"},
+      {"tarvodem.exe", "D:\\Other\\tarvodem.exe"},
+      {"explorer.exe", "C:\\windows\\explorer.exe"},
+  };
+  struct Case {
+    const char* name;
+    std::int32_t minimum;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"TARVODEM.EXE", 2, true},
+      {"tarvodem.exe", 2, true},
+      {"TARVODEM.EXE", 3, false},
+      {"TARVODEM", 1, false},
+      {"C:\\Games\\Tarvo\\TARVODEM.EXE", 1, true},
+      {"c:\\games\\tarvo\\tarvodem.exe", 2, false},  // a path matches only full paths
+      {"EXPLORER.EXE", 1, true},
+      {"", 1, false},
+      {nullptr, 1, false},
+  };
+  for (const Case& c : cases) {
+    host::ResetPlatform();
+    host::SetProcessImages(images);
+    EXPECT_EQ(IsProgramRunning(c.name, c.minimum), c.expected) << (c.name ? c.name : "(null)") << " " << c.minimum;
+  }
+  host::SetProcessImages(std::nullopt);
+  EXPECT_FALSE(IsProgramRunning("TARVODEM.EXE", 0)) << "no snapshot service: nothing runs";
+}
+
+class LauncherRunTest : public LauncherTest {
+ protected:
+  void SetUp() override {
+    LauncherTest::SetUp();
+    host::SetProcessImages(std::vector<platform::ProcessImage>{{"TARVODEM.EXE", "C:\\Tarvo\\TARVODEM.EXE"}});
+    host::PutFile("tarvodem.rez", "");
+  }
+  // Answers every showing of the main window from the list, in turn, and
+  // every detail dialog with medium.
+  void AnswerMainWindow(std::vector<std::intptr_t> answers) {
+    host::SetDialogHandler([answers, next = std::size_t{0}](const std::string& name,
+                                                            platform::WindowHandle) mutable -> std::intptr_t {
+      if (name == "DETAIL") {
+        TheLauncher().detailChosen = 1;
+        TheLauncher().detailLevel = 1;
+        return 1;
+      }
+      EXPECT_EQ(name, "TARVODEMO");
+      return next < answers.size() ? answers[next++] : 0;
+    });
+  }
+  std::size_t MainWindowShowings() const {
+    std::size_t count = 0;
+    for (const auto& name : host::DialogsRun()) count += name == "TARVODEMO";
+    return count;
+  }
+};
+
+TEST_F(LauncherRunTest, ASecondCopyStopsWithZeroBeforeTouchingAnything) {
+  host::SetProcessImages(std::vector<platform::ProcessImage>{{"TARVODEM.EXE", "a"}, {"tarvodem.exe", "b"}});
+  EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
+  EXPECT_FALSE(host::RegistryKeyExists(kKey));
+  EXPECT_TRUE(host::DialogsRun().empty());
+  EXPECT_TRUE(host::StartedProcesses().empty());
+}
+
+TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedStopsWithZero) {
+  host::DenyKeyCreation("HKLM\\Software\\Corvath Productions");
+  EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
+  EXPECT_TRUE(host::DialogsRun().empty());
+  EXPECT_TRUE(host::ShownMessageBoxes().empty()) << "the stop is silent";
+}
+
+TEST_F(LauncherRunTest, QuitWritesVersionAndEveryNumberWithTheRunCountRaised) {
+  StoreNumber("Num Launcher Runs", 4);
+  StoreNumber("Disable Music", 7);
+  host::PutRegistryValue(kKey, "Disable Fog", platform::kRegistryText, "1", 2);
+  AnswerMainWindow({0});
+  EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+  auto version = host::GetRegistryValue(kKey, "Version");
+  ASSERT_TRUE(version);
+  EXPECT_EQ(version->type, platform::kRegistryText);
+  EXPECT_EQ(std::string(version->data.begin(), version->data.end()), std::string("2.1", 4));
+  EXPECT_EQ(StoredNumber("Num Launcher Runs"), 5u);
+  EXPECT_EQ(StoredNumber("Disable Music"), 7u) << "numbers are written back as loaded";
+  EXPECT_EQ(StoredNumber("Disable Fog"), 0u) << "a text value reads as 0 and is written as a number";
+  for (const char* name : {"Display Warned", "Disable Sound", "Disable Movies", "Disable LightMap",
+                           "Disable Dx6Cmds", "Disable Lines", "Disable ModelFB", "Disable Joystick",
+                           "Enable OptSurf", "Enable TripBuf", "Enable Tjuncs", "Enable MipSharp", "Enable PixDub"})
+    EXPECT_EQ(StoredNumber(name), 0u) << name;
+  EXPECT_TRUE(host::StartedProcesses().empty());
+  EXPECT_EQ(TheLauncher().settings, nullptr) << "the store is released at the end";
+  EXPECT_EQ(host::OpenRegistryHandles(), 0);
+}
+
+TEST_F(LauncherRunTest, StartFlagsDecideTheFirstPassOnly) {
+  struct Case {
+    const char* args;
+    std::vector<std::intptr_t> mainWindow;  // answers of the main window
+    bool failFirstStart;
+    std::size_t showings;
+    const char* multiplayerPiece;
+  };
+  const Case cases[] = {
+      {"-GOGAME", {}, false, 0, " +multiplayer 0"},
+      {"-gogame -gomulti", {}, false, 0, " +multiplayer 1"},
+      {"+connect 192.0.2.1", {}, false, 0, " +multiplayer 1"},
+      {"", {5}, false, 1, " +multiplayer 1"},
+      {"", {1}, false, 1, " +multiplayer 0"},
+      {"-gogame", {8}, true, 1, nullptr},  // after a failed start the window comes; 8 is not a result that plays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    host::ResetPlatform();
+    ResetLauncherState();
+    host::PutFile("tarvodem.rez", "");
+    StoreNumber("Num Launcher Runs", 1);
+    host::PutFile("autoexec.cfg", "NumRuns 1\n");
+    host::FailProcessStarts(c.failFirstStart);
+    AnswerMainWindow(c.mainWindow);
+    EXPECT_EQ(RunLauncher(nullptr, c.args), 1);
+    EXPECT_EQ(MainWindowShowings(), c.showings);
+    if (c.multiplayerPiece) {
+      ASSERT_EQ(host::StartedProcesses().size(), 1u);
+      EXPECT_NE(host::StartedProcesses()[0].find(c.multiplayerPiece), std::string::npos);
+      EXPECT_EQ(host::StartedProcesses()[0].substr(host::StartedProcesses()[0].size() - std::strlen(c.args) - 2),
+                std::string(" ") + c.args + " ")
+          << "the own arguments and the empty extra parameters end the line";
+    } else {
+      EXPECT_TRUE(host::StartedProcesses().empty());
+    }
+  }
+}
+
+TEST_F(LauncherRunTest, AFailedOrCancelledLaunchShowsTheMainWindowAgain) {
+  StoreNumber("Num Launcher Runs", 1);
+  host::PutFile("autoexec.cfg", "NumRuns 1\n");
+  host::SetShiftHeld(true);
+  host::QueueMessageBoxAnswer(platform::kAnswerCancel);  // the first line is cancelled
+  host::QueueMessageBoxAnswer(platform::kAnswerOk);      // the second is confirmed
+  AnswerMainWindow({1, 5});
+  EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+  EXPECT_EQ(MainWindowShowings(), 2u);
+  ASSERT_EQ(host::StartedProcesses().size(), 1u);
+  EXPECT_NE(host::StartedProcesses()[0].find(" +multiplayer 1"), std::string::npos);
+}
+
+TEST_F(LauncherRunTest, TheFirstRunAsksForADetailLevelAtEveryLaunch) {
+  host::FailProcessStarts(true);
+  AnswerMainWindow({1, 1, 0});  // two failed launches, then quit
+  EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+  std::size_t detailDialogs = 0;
+  for (const auto& name : host::DialogsRun()) detailDialogs += name == "DETAIL";
+  EXPECT_EQ(detailDialogs, 2u) << "launcherRuns stays 0 for the whole first run";
+  EXPECT_EQ(StoredNumber("Num Launcher Runs"), 1u);
+}
+
+TEST_F(LauncherRunTest, SavedExtraParametersAreLoadedOnlyWhileSaveIsSet) {
+  struct Case {
+    std::uint32_t save;
+    std::string stored;
+    std::string expectedEnd;
+  };
+  const Case cases[] = {
+      {1, "+DisableFog 1", " -gogame +DisableFog 1"},
+      {0, "+DisableFog 1", " -gogame "},
+      {1, std::string(253, 'p'), " -gogame " + std::string(253, 'p')},
+      {1, std::string(254, 'p'), " -gogame "},  // too long to load back
+  };
+  for (const Case& c : cases) {
+    host::ResetPlatform();
+    ResetLauncherState();
+    host::PutFile("tarvodem.rez", "");
+    host::PutFile("autoexec.cfg", "NumRuns 1\n");
+    StoreNumber("Num Launcher Runs", 1);
+    StoreNumber("Save Commands", c.save);
+    host::PutRegistryValue(kKey, "Commands", platform::kRegistryText, c.stored.c_str(),
+                           static_cast<std::uint32_t>(c.stored.size() + 1));
+    EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 1);
+    ASSERT_EQ(host::StartedProcesses().size(), 1u);
+    const std::string& line = host::StartedProcesses()[0];
+    EXPECT_EQ(line.substr(line.size() - c.expectedEnd.size()), c.expectedEnd) << c.stored.size();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// tests/unit/script_scan_test.cpp: reading "autoexec.cfg": the line reader,
+// the key grammar and the game's run count.
+#include "shell/config_script.h"
+#include "support/script_lines.h"
+#include "tests/unit/launcher_fixture.h"
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& contents) {
+  host::ResetPlatform();
+  host::PutFile("script.cfg", contents);
+  ScriptReader reader;
+  EXPECT_TRUE(reader.Open("script.cfg"));
+  std::vector<std::string> lines;
+  for (std::string line; reader.NextLine(line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ScriptReaderTest, LineEndsAndLongLinesAreReadAsInTextMode) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::string contents;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nb\r\n", Lines{"a\n", "b\n"}},
+      {"bare CR", "a\rb\r", Lines{"a\n", "b\n"}},
+      {"no final newline", "a\nlast", Lines{"a\n", "last"}},
+      {"empty file", "", Lines{}},
+      {"blank lines", "\n\n", Lines{"\n", "\n"}},
+      {"511 characters and a newline", std::string(511, 'x') + "\n", Lines{std::string(511, 'x'), "\n"}},
+      {"1100 characters", std::string(1100, 'y'),
+       Lines{std::string(511, 'y'), std::string(511, 'y'), std::string(78, 'y')}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LinesOf(c.contents), c.expected) << c.what;
+}
+
+TEST(ScriptReaderTest, MissingFilesAndDirectoriesDoNotOpen) {
+  host::ResetPlatform();
+  host::PutDirectory("folder.cfg");
+  ScriptReader reader;
+  EXPECT_FALSE(reader.Open("missing.cfg"));
+  EXPECT_FALSE(reader.Open("folder.cfg"));
+  EXPECT_FALSE(reader.Open(nullptr));
+}
+
+TEST(MatchScriptKeyTest, TheGrammarAcceptsQuotesBlanksAndAnyCase) {
+  struct Case {
+    std::string line;
+    bool matches;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"\"NumRuns\" \"12\"\n", true, "12"},
+      {"NumRuns 12\n", true, "12"},
+      {"numruns 4\n", true, "4"},
+      {"NUMRUNS\"\" \"  \"7\n", true, "7"},
+      {"NumRunsTotal 5\n", true, "Total 5"},  // a prefix comparison
+      {" NumRuns 12\n", false, ""},            // nothing but one quote is skipped
+      {"\tNumRuns 12\n", false, ""},
+      {"\"\"NumRuns 12\n", false, ""},
+      {"NumRun 12\n", false, ""},
+      {"NumRuns", true, ""},
+      {"NumRuns \"\n", true, "\n"},          // the first character always stays
+      {"NumRuns 3\r\t \n", true, "3\r\t "},  // only quotes and line feeds are trimmed
+      {"NumRuns -3\"\"\n", true, "-3"},
+  };
+  for (const Case& c : cases) {
+    std::string value = "unchanged";
+    EXPECT_EQ(MatchScriptKey(c.line, "NumRuns", value, 64), c.matches) << c.line;
+    if (c.matches) {
+      EXPECT_EQ(value, c.value) << c.line;
+    }
+  }
+}
+
+TEST(MatchScriptKeyTest, AValueLongerThanItsBufferIsCut) {
+  std::string value;
+  ASSERT_TRUE(MatchScriptKey("Key " + std::string(200, 'v') + "\n", "Key", value, 64));
+  EXPECT_EQ(value, std::string(63, 'v'));
+}
+
+TEST(ScriptIntegerTest, LeadingIntegerRules) {
+  struct Case {
+    const char* text;
+    long expected;
+  };
+  const Case cases[] = {{"12", 12},         {"  -3", -3},          {"+7x", 7},  {"\"", 0}, {"", 0},
+                        {"abc", 0},         {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+  for (const Case& c : cases) EXPECT_EQ(ScriptInteger(c.text), c.expected) << c.text;
+}
+
+class ScanGameConfigTest : public LauncherTest {};
+
+TEST_F(ScanGameConfigTest, TheGameRunCountComesFromNumRuns) {
+  struct Case {
+    const char* what;
+    bool present;
+    std::string script;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"quoted", true, "\"NumRuns\" \"12\"\n", 12},
+      {"bare", true, "NumRuns 12\n", 12},
+      {"lower case", true, "numruns 4\n", 4},
+      {"blank before the key", true, " NumRuns 12\n", 0},
+      {"negative", true, "\"NumRuns\" \"-3\"\n", -3},
+      {"no digits", true, "\"NumRuns\" \"\"\"\n", 0},
+      {"no key", true, "\"UseDx6Commands\" \"1\"\n", 0},
+      {"empty file", true, "", 0},
+      {"no file", false, "", 0},
+      {"CR LF line ends", true, "\"NumRuns\" \"8\"\r\n\"UseDx6Commands\" \"1\"\r\n", 8},
+      {"later value wins while a key is unseen", true, "NumRuns 1\nNumRuns 2\nUseDx6Commands 1\nNumRuns 3\n", 2},
+      {"stops once both keys were seen", true, "UseDx6Commands 1\nNumRuns 5\nNumRuns 6\n", 5},
+      {"key after a long line", true, std::string(600, 'z') + "\nNumRuns 9\n", 9},
+  };
+  for (const Case& c : cases) {
+    host::ResetPlatform();
+    TheLauncher().gameRuns = 0;
+    if (c.present) host::PutFile("autoexec.cfg", c.script);
+    ScanGameConfig("autoexec.cfg");
+    EXPECT_EQ(TheLauncher().gameRuns, c.expected) << c.what;
+  }
+}
+
+}  // namespace
