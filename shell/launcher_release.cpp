@@ -2,11 +2,13 @@
 #include "shell/launcher_release.h"
 
 #include "display/display_config.h"
+#include "shell/backdrop.h"
 #include "shell/launcher_state.h"
 #include "support/settings_store.h"
 
 void ReleaseLauncherState() {
   LauncherState& state = TheLauncher();
+  ReleaseBackdrop();
   if (state.settings) {
     state.settings->Close();
     delete state.settings;
@@ -14,6 +16,4 @@ void ReleaseLauncherState() {
   }
   DestroyDisplayConfig(state.display);
   state.display = nullptr;
-  state.backdropPalette = nullptr;
-  state.backdropBitmap = nullptr;
 }

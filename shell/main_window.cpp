@@ -1,16 +1,70 @@
 // shell/main_window.cpp: MainWindowProc, the procedure of the main window
-// "TARVODEMO". It ends with 1 (play), 5 (multiplayer) or 0 (quit).
+// "TARVODEMO": the picture in frame 1003, the six buttons, the two web-link
+// labels with their hand pointers and the welcome sound. The window ends
+// with 1 (play), 5 (multiplayer) or 0 (quit).
 #include "shell/main_window.h"
 
 #include <windows.h>
 
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
+#include "platform/web_and_sound.h"
 #include "platform/win32/dialog_registry.h"
+#include "shell/backdrop.h"
 #include "shell/dialog_icon.h"
 #include "shell/launcher_run.h"
+#include "shell/launcher_state.h"
+#include "shell/web_links.h"
 
 namespace {
+
+// A control's rectangle in the main window's client coordinates.
+bool ControlClientRect(HWND window, int id, RECT& rect) {
+  HWND control = GetDlgItem(window, id);
+  if (control == nullptr || !GetWindowRect(control, &rect)) return false;
+  POINT topLeft{rect.left, rect.top};
+  POINT bottomRight{rect.right, rect.bottom};
+  ScreenToClient(window, &topLeft);
+  ScreenToClient(window, &bottomRight);
+  rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  return true;
+}
+
+void MeasureLink(HWND window, int id, LinkRect& link) {
+  RECT rect;
+  if (!ControlClientRect(window, id, rect)) {
+    link.left = -999;  // no label: nothing can lie inside
+    return;
+  }
+  link = {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// Draws the picture into frame 1003, one pixel smaller than the frame's
+// outer size.
+void PaintBackdrop(HWND window, bool background) {
+  RECT frame;
+  if (!ControlClientRect(window, kPictureFrame, frame)) return;
+  DrawBackdrop(frame.left, frame.top, frame.right - frame.left - 1, frame.bottom - frame.top - 1, background);
+}
+
+// The link under the point, with the pointer that goes with it.
+int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
+  if (window == nullptr) return kNoLink;
+  int link = LinkAtPoint(x, y);
+  if (platform::CursorHandle cursor = LinkCursor(link, static_cast<std::uint32_t>(keyFlags)))
+    SetCursor(static_cast<HCURSOR>(cursor));
+  return link;
+}
+
+void PlayWelcomeSound() { platform::PlaySoundResource(TheLauncher().instance, "TARVO"); }
+
+void InitMainWindow(HWND window) {
+  SetDialogIcon(window);
+  LoadBackdrop(window);
+  PlayWelcomeSound();
+  MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
+  MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
+}
 
 // Commands match on the whole parameter, so only notification code 0 acts.
 BOOL OnCommand(HWND window, WPARAM command) {
@@ -19,6 +73,7 @@ BOOL OnCommand(HWND window, WPARAM command) {
     case kMultiplayerButton: EndDialog(window, kMainWindowMultiplayer); return TRUE;
     case kQuitButton: EndDialog(window, 0); return TRUE;
     case kAdvancedButton: OpenAdvancedOptions(window); return TRUE;
+    case kMoreGamesButton: OpenMoreGames(window); return TRUE;
     case kDisplayButton:
       OpenDisplayDialog(window);
       // The dialog may have covered the picture.
@@ -28,10 +83,35 @@ BOOL OnCommand(HWND window, WPARAM command) {
   return FALSE;
 }
 
-INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LauncherState& state = TheLauncher();
+  // Mouse positions as two unsigned 16-bit halves.
+  int x = LOWORD(lParam);
+  int y = HIWORD(lParam);
   switch (message) {
     case WM_INITDIALOG:
-      SetDialogIcon(window);
+      InitMainWindow(window);
+      return TRUE;
+    case WM_PAINT:
+      PaintBackdrop(window, state.appActive == 0);
+      return FALSE;  // the dialog's own painting follows
+    case WM_ACTIVATEAPP:
+      state.appActive = static_cast<std::uint32_t>(wParam);
+      PaintBackdrop(window, wParam == 0);
+      return FALSE;
+    case WM_PALETTECHANGED:
+      if (reinterpret_cast<HWND>(wParam) != window) PaintBackdrop(window, state.appActive == 0);
+      return FALSE;
+    case WM_SETCURSOR:
+      return TRUE;  // keep the pointer HitTestLinks chose
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+      HitTestLinks(window, wParam, x, y);
+      return TRUE;
+    case WM_LBUTTONUP:
+      OpenWebLink(window, HitTestLinks(window, wParam, x, y));
+      return TRUE;
+    case WM_LBUTTONDBLCLK:
       return TRUE;
     case WM_COMMAND:
       return OnCommand(window, wParam);

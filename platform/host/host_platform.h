@@ -70,4 +70,10 @@ using DialogHandler = std::function<std::intptr_t(const std::string& templateNam
 void SetDialogHandler(DialogHandler handler);
 const std::vector<std::string>& DialogsRun();
 
+// ---- web browser and sound ----
+const std::vector<std::string>& OpenedWebAddresses();
+// The browser reports failure for every address while set.
+void FailWebAddresses(bool fail);
+const std::vector<std::string>& PlayedSounds();
+
 }  // namespace host

@@ -36,6 +36,10 @@ struct HostState {
   std::vector<int> queuedAnswers;
   DialogHandler dialogHandler;
   std::vector<std::string> dialogsRun;
+
+  std::vector<std::string> openedAddresses;
+  bool failWebAddresses = false;
+  std::vector<std::string> playedSounds;
 };
 
 HostState& State();

@@ -1,0 +1,25 @@
+// platform/host/web_and_sound.cpp: platform/web_and_sound.h for the host: it
+// records the addresses opened and the sounds played.
+#include "platform/web_and_sound.h"
+
+#include "platform/host/host_state.h"
+
+namespace platform {
+
+bool OpenWebAddress(WindowHandle, const char* address) {
+  auto& state = host::State();
+  state.openedAddresses.push_back(address ? address : "");
+  return !state.failWebAddresses;
+}
+
+void PlaySoundResource(ModuleHandle, const char* name) { host::State().playedSounds.push_back(name ? name : ""); }
+
+}  // namespace platform
+
+namespace host {
+
+const std::vector<std::string>& OpenedWebAddresses() { return State().openedAddresses; }
+void FailWebAddresses(bool fail) { State().failWebAddresses = fail; }
+const std::vector<std::string>& PlayedSounds() { return State().playedSounds; }
+
+}  // namespace host

@@ -1,0 +1,52 @@
+// shell/backdrop.cpp: the main window's picture set.
+#include "shell/backdrop.h"
+
+#include "platform/graphics.h"
+#include "shell/launcher_state.h"
+#include "support/picture_set.h"
+
+void LoadBackdrop(platform::WindowHandle window) {
+  LauncherState& state = TheLauncher();
+  ReleaseBackdrop();
+  state.backdrop = new PictureSet;
+  if (!state.backdrop->Init(state.instance, window)) return;
+  // The palette is current before the bitmap loads, so that the load
+  // already sees the colours it will be drawn with.
+  state.backdropPalette = state.backdrop->LoadPalette("TARVO", 1);
+  state.backdrop->currentPalette = state.backdropPalette;
+  state.backdropBitmap = state.backdrop->LoadBitmap("TARVO", 0);
+}
+
+void DrawBackdrop(int left, int top, int width, int height, bool background) {
+  LauncherState& state = TheLauncher();
+  PictureSet* set = state.backdrop;
+  DibImage* picture = state.backdropBitmap;
+  if (set == nullptr || picture == nullptr) return;
+  platform::DeviceContext context = platform::GetWindowContext(set->window);
+  if (context == nullptr) return;
+  set->SelectCurrentPalette(context, background);
+  platform::StretchedPicture stretched;
+  stretched.left = left;
+  stretched.top = top;
+  stretched.width = width;
+  stretched.height = height;
+  stretched.sourceWidth = picture->width;
+  stretched.sourceHeight = picture->height;
+  stretched.bits = picture->bits;
+  stretched.bitmapInfo = picture->BitmapInfo();
+  stretched.usage = picture->bitsPerPixel == 8 ? platform::kDibPalColors : platform::kDibRgbColors;
+  platform::DrawStretchedPicture(context, stretched);
+  set->RestoreSavedPalette(context);
+  platform::ReleaseWindowContext(set->window, context);
+}
+
+void ReleaseBackdrop() {
+  LauncherState& state = TheLauncher();
+  if (state.backdrop) {
+    state.backdrop->Clear();
+    delete state.backdrop;
+    state.backdrop = nullptr;
+  }
+  state.backdropPalette = nullptr;
+  state.backdropBitmap = nullptr;
+}
