@@ -50,7 +50,14 @@ void Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
 }
 
+// Noisy pixels (runs of every length, many single pixels, values that need
+// run codes) and smooth ones (long runs, as in flat artwork).
 const Bytes kIndices = fixtures::TestPixels(kWidth, kHeight);
+const Bytes kSmooth = [] {
+  Bytes pixels(std::size_t{kWidth} * kHeight);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i / kWidth / 8 * 16 + i % kWidth / 40);
+  return pixels;
+}();
 const Bytes kColors = fixtures::TestPixels(kWidth * 3, kHeight, 2);
 constexpr std::size_t kIndexedBytes = std::size_t{kWidth} * kHeight;
 constexpr std::size_t kColorBytes = kIndexedBytes * 3;
@@ -58,8 +65,10 @@ constexpr std::size_t kColorBytes = kIndexedBytes * 3;
 }  // namespace
 
 BENCHMARK_CAPTURE(Decode, pcx_one_plane, Pcx, fixtures::MakePcx(kWidth, kHeight, 1, kIndices), kIndexedBytes);
+BENCHMARK_CAPTURE(Decode, pcx_one_plane_smooth, Pcx, fixtures::MakePcx(kWidth, kHeight, 1, kSmooth), kIndexedBytes);
 BENCHMARK_CAPTURE(Decode, pcx_three_planes, Pcx, fixtures::MakePcx(kWidth, kHeight, 3, kColors), kColorBytes);
 BENCHMARK_CAPTURE(Decode, pid_row_runs, Pid, fixtures::MakePid(kWidth, kHeight, kIndices, false), kIndexedBytes);
+BENCHMARK_CAPTURE(Decode, pid_row_runs_smooth, Pid, fixtures::MakePid(kWidth, kHeight, kSmooth, false), kIndexedBytes);
 BENCHMARK_CAPTURE(Decode, pid_skips_literals, Pid, fixtures::MakePid(kWidth, kHeight, kIndices, true), kIndexedBytes);
 BENCHMARK_CAPTURE(Decode, rid, Rid, fixtures::MakeRid(kWidth, kHeight, kIndices), kIndexedBytes);
 BENCHMARK_CAPTURE(Decode, bmp, Bmp, fixtures::MakeBmp(kWidth, kHeight, kIndices), kIndexedBytes);
