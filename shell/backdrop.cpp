@@ -3,6 +3,7 @@
 
 #include "platform/graphics.h"
 #include "shell/launcher_state.h"
+#include "support/picture_drawing.h"
 #include "support/picture_set.h"
 
 void LoadBackdrop(platform::WindowHandle window) {
@@ -25,17 +26,7 @@ void DrawBackdrop(int left, int top, int width, int height, bool background) {
   platform::DeviceContext context = platform::GetWindowContext(set->window);
   if (context == nullptr) return;
   set->SelectCurrentPalette(context, background);
-  platform::StretchedPicture stretched;
-  stretched.left = left;
-  stretched.top = top;
-  stretched.width = width;
-  stretched.height = height;
-  stretched.sourceWidth = picture->width;
-  stretched.sourceHeight = picture->height;
-  stretched.bits = picture->bits;
-  stretched.bitmapInfo = picture->BitmapInfo();
-  stretched.usage = picture->bitsPerPixel == 8 ? platform::kDibPalColors : platform::kDibRgbColors;
-  platform::DrawStretchedPicture(context, stretched);
+  DrawDibImage(context, *picture, left, top, width, height);
   set->RestoreSavedPalette(context);
   platform::ReleaseWindowContext(set->window, context);
 }

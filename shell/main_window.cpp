@@ -33,7 +33,7 @@ bool ControlClientRect(HWND window, int id, RECT& rect) {
 void MeasureLink(HWND window, int id, LinkRect& link) {
   RECT rect;
   if (!ControlClientRect(window, id, rect)) {
-    link.left = -999;  // no label: nothing can lie inside
+    link = MissingLinkRect();
     return;
   }
   link = {rect.left, rect.top, rect.right, rect.bottom};

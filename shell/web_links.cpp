@@ -28,6 +28,8 @@ int LinkAtPoint(std::int32_t x, std::int32_t y) {
   return kNoLink;
 }
 
+LinkRect MissingLinkRect() { return LinkRect{-999, -999, -1000, -1000}; }
+
 platform::CursorHandle LinkCursor(int link, std::uint32_t keyFlags) {
   const LauncherState& state = TheLauncher();
   if (link == kNoLink) return state.cursorArrow;

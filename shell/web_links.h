@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/handles.h"
+#include "shell/launcher_state.h"
 
 constexpr int kNoLink = 0;
 constexpr int kMakerLink = 1;  // label 1011, the maker's home page
@@ -16,6 +17,11 @@ constexpr std::uint32_t kLeftButtonFlag = 1;
 // The link under a point of the main window's client area (edges
 // included; the maker's link is tested first).
 int LinkAtPoint(std::int32_t x, std::int32_t y);
+
+// The area of a label that does not exist: its left edge is -999, as the
+// window has always marked it, and it is empty, so that no point (not even
+// the client area's corner) lies inside.
+LinkRect MissingLinkRect();
 
 // The pointer for a point: a pressing hand over a link while the left
 // button is down, a hand over a link otherwise, the arrow elsewhere.

@@ -7,6 +7,7 @@
 #include "platform/host/host_platform.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
+#include "shell/launcher_release.h"
 #include "shell/launcher_state.h"
 
 class LauncherTest : public ::testing::Test {
@@ -15,5 +16,8 @@ class LauncherTest : public ::testing::Test {
     host::ResetPlatform();
     ResetLauncherState();
   }
-  void TearDown() override { ResetLauncherState(); }
+  void TearDown() override {
+    ReleaseLauncherState();  // what a case left owned
+    ResetLauncherState();
+  }
 };
