@@ -292,8 +292,6 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs) {
   return WaitFor([&] { return !IsWindow(window); }, timeoutMs);
 }
 
-namespace {
-
 // Runs a program of the host system (Wine starts ELF programs too) and
 // waits for it.
 void RunHostProgram(const char* commandLine) {
@@ -307,6 +305,8 @@ void RunHostProgram(const char* commandLine) {
   CloseHandle(started.hThread);
   CloseHandle(started.hProcess);
 }
+
+namespace {
 
 // Both the X server's keyboard and Wine's own input state get the key:
 // Wine takes the key state from the X server again whenever one of its
@@ -328,5 +328,49 @@ ShiftHeld::ShiftHeld() {
 }
 
 ShiftHeld::~ShiftHeld() { SendShift(false); }
+
+}  // namespace e2e
+
+namespace e2e {
+
+HCURSOR CurrentCursor() {
+  CURSORINFO info{};
+  info.cbSize = sizeof info;
+  return GetCursorInfo(&info) ? info.hCursor : nullptr;
+}
+
+namespace {
+void RunXdotool(const std::string& arguments) {
+  RunHostProgram(("Z:\\usr\\bin\\xdotool " + arguments).c_str());
+}
+}  // namespace
+
+void MovePointer(HWND window, int clientX, int clientY) {
+  POINT point{clientX, clientY};
+  ClientToScreen(window, &point);
+  RunXdotool("mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
+}
+
+void PressLeftButton() { RunXdotool("mousedown 1"); }
+void ReleaseLeftButton() { RunXdotool("mouseup 1"); }
+
+POINT ControlCentre(HWND dialog, int controlId) {
+  RECT rect{};
+  GetWindowRect(GetDlgItem(dialog, controlId), &rect);
+  POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ScreenToClient(dialog, &centre);
+  return centre;
+}
+
+std::vector<std::string> OpenedAddresses() {
+  std::vector<std::string> lines;
+  std::string text = ReadFileText(TARVO_BROWSER_LOG);
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+void ForgetOpenedAddresses() { DeleteFileA(TARVO_BROWSER_LOG); }
 
 }  // namespace e2e

@@ -109,6 +109,9 @@ class ShiftHeld {
   ~ShiftHeld();
 };
 
+// Runs a program of the host system and waits for it.
+void RunHostProgram(const char* commandLine);
+
 // Waits in small steps until `ready` holds or the time is up.
 template <typename Ready>
 bool WaitFor(Ready ready, DWORD timeoutMs) {
@@ -118,5 +121,26 @@ bool WaitFor(Ready ready, DWORD timeoutMs) {
     Sleep(50);
   }
 }
+
+}  // namespace e2e
+
+namespace e2e {
+
+// ---- the pointer ----
+
+// The pointer shown now, whichever process chose it.
+HCURSOR CurrentCursor();
+
+// Moves the real pointer to a point of a window's client area, and presses
+// or releases the left button there, through the X server.
+void MovePointer(HWND window, int clientX, int clientY);
+void PressLeftButton();
+void ReleaseLeftButton();
+// The centre of a control, in its dialog's client coordinates.
+POINT ControlCentre(HWND dialog, int controlId);
+
+// The addresses the stand-in browser was asked to open, in order.
+std::vector<std::string> OpenedAddresses();
+void ForgetOpenedAddresses();
 
 }  // namespace e2e
