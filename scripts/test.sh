@@ -46,6 +46,9 @@ if build win32; then
   export WINEPREFIX="$root/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   run_windows_tests() {
     wineboot -i >/dev/null 2>&1
+    # Without a window manager, every window Wine manages itself waits for
+    # one; unmanaged windows make each dialog test seconds faster.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     # The tests share the prefix's registry, so they run one at a time.
     ctest --test-dir build/win32 --output-on-failure -j 1
     wineserver -k 2>/dev/null || true
