@@ -25,9 +25,6 @@ constexpr int kCardsButton = 1066;
 constexpr int kInfoBox = 1070;
 constexpr int kInfoList = 1072;
 
-const std::string kSinglePlayerStart =
-    "CLIENT.EXE -windowtitle \"Tarvo Demo\" -rez tarvodem.rez -rez TarvoDp.rez -rez TarvoDp2.rez"
-    " -rez TarvoDl.rez +multiplayer 0";
 
 const std::string kWarningText =
     "WARNING!  Tinkering with the advanced options can cause the game to run worse (or not at all) depending on "
@@ -73,10 +70,8 @@ void Pick(HWND dialog, int position) {
 }
 std::string Shown(HWND dialog) { return ControlText(dialog, kInfoBox); }
 
-class AdvancedTest : public ::testing::Test {
+class AdvancedTest : public Scenario {
  protected:
-  void SetUp() override { ResetLauncherKey(); }
-  std::string TestName() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
   // Presses "&Advanced..." with the warning accepted before and returns the
   // dialog.

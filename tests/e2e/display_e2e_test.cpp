@@ -19,9 +19,6 @@ constexpr int kRendererList = 1034;
 constexpr int kDisplayList = 1032;
 constexpr int kResolutionList = 1033;
 
-const std::string kSinglePlayerStart =
-    "CLIENT.EXE -windowtitle \"Tarvo Demo\" -rez tarvodem.rez -rez TarvoDp.rez -rez TarvoDp2.rez"
-    " -rez TarvoDl.rez +multiplayer 0";
 const std::string kWarning =
     "The available display options on your system will now be enumerated.  This may take some time depending on "
     "what hardware is installed.\n\nIf nothing shows up in the display dialog, please verify that DirectX 6 is "
@@ -90,10 +87,8 @@ std::vector<std::string> SearchOrder(const GameFolder& folder, const std::vector
   return ordered;
 }
 
-class DisplayTest : public ::testing::Test {
+class DisplayTest : public Scenario {
  protected:
-  void SetUp() override { ResetLauncherKey(); }
-  std::string TestName() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
   // Presses "&Display..." and, when `warned` is false, accepts the warning.
   static HWND OpenDisplay(LauncherProcess& launcher, HWND main, bool warned) {

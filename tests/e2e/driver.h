@@ -5,12 +5,23 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// The fixed start of the game's command line for one player and for
+// several, with "tarvodem.rez" present.
+inline const std::string kSinglePlayerStart =
+    "CLIENT.EXE -windowtitle \"Tarvo Demo\" -rez tarvodem.rez -rez TarvoDp.rez -rez TarvoDp2.rez"
+    " -rez TarvoDl.rez +multiplayer 0";
+inline const std::string kMultiplayerStart =
+    "CLIENT.EXE -windowtitle \"Tarvo Demo\" -rez tarvodem.rez -rez TarvoDp.rez -rez TarvoDp2.rez"
+    " -rez TarvoDl.rez +multiplayer 1";
 
 // ---- the Launcher's settings key (HKLM\Software\Corvath Productions\Tarvo Demo\1.0) ----
 
@@ -111,6 +122,14 @@ class ShiftHeld {
 
 // Runs a program of the host system and waits for it.
 void RunHostProgram(const char* commandLine);
+
+// Every scenario starts as on a new machine and names its game folder
+// after itself.
+class Scenario : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetLauncherKey(); }
+  static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+};
 
 // Waits in small steps until `ready` holds or the time is up.
 template <typename Ready>

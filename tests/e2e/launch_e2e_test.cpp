@@ -10,23 +10,13 @@ namespace {
 
 // The fixed start of every line the game receives for one player with
 // "tarvodem.rez" present.
-const std::string kSinglePlayerStart =
-    "CLIENT.EXE -windowtitle \"Tarvo Demo\" -rez tarvodem.rez -rez TarvoDp.rez -rez TarvoDp2.rez"
-    " -rez TarvoDl.rez +multiplayer 0";
-const std::string kMultiplayerStart =
-    "CLIENT.EXE -windowtitle \"Tarvo Demo\" -rez tarvodem.rez -rez TarvoDp.rez -rez TarvoDp2.rez"
-    " -rez TarvoDl.rez +multiplayer 1";
 
 const char* const kStoredNumbers[] = {
     "Display Warned", "Num Launcher Runs", "Disable Sound", "Disable Music", "Disable Movies", "Disable LightMap",
     "Disable Dx6Cmds", "Disable Fog", "Disable Lines", "Disable ModelFB", "Disable Joystick", "Enable OptSurf",
     "Enable TripBuf", "Enable Tjuncs", "Enable MipSharp", "Enable PixDub"};
 
-class LaunchTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetLauncherKey(); }
-  std::string TestName() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-};
+using LaunchTest = Scenario;
 
 // Runs the Launcher with -GOGAME (or other arguments) in a folder where
 // nothing asks for a detail level, and returns the one line the game got.

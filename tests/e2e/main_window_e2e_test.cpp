@@ -13,13 +13,12 @@ namespace {
 constexpr int kMakerLabel = 1011;
 constexpr int kGameLabel = 1013;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public Scenario {
  protected:
   void SetUp() override {
-    ResetLauncherKey();
+    Scenario::SetUp();
     ForgetOpenedAddresses();
   }
-  std::string TestName() const { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 };
 
 bool WaitForOpened(const std::vector<std::string>& expected) {
