@@ -43,21 +43,10 @@ fi
 
 echo "== Windows build: tests under Wine =="
 if build win32; then
-  export WINEPREFIX="$root/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  run_windows_tests() {
-    wineboot -i >/dev/null 2>&1
-    # Without a window manager, every window Wine manages itself waits for
-    # one; unmanaged windows make each dialog test seconds faster.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-    # The tests share the prefix's registry, so they run one at a time.
-    ctest --test-dir build/win32 --output-on-failure -j 1
-    wineserver -k 2>/dev/null || true
-  }
   if [ -n "${DISPLAY:-}" ]; then
-    run_windows_tests 2>&1 | tee build/win32/ctest.log
+    bash scripts/windows-tests.sh 2>&1 | tee build/win32/ctest.log
   else
-    export -f run_windows_tests
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c run_windows_tests 2>&1 | tee build/win32/ctest.log
+    xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows-tests.sh 2>&1 | tee build/win32/ctest.log
   fi
   count_results build/win32/ctest.log
 else
