@@ -1,0 +1,174 @@
+// tests/win32/main_window_test.cpp: the main window "TARVODEMO" and the
+// detail dialog "DETAIL", created from the Launcher's templates in this
+// process and driven with messages.
+#include <string>
+
+#include "options/detail_level.h"
+#include "platform/ui.h"
+#include "shell/backdrop.h"
+#include "support/dib_image.h"
+#include "support/image_palette.h"
+#include "support/picture_set.h"
+#include "tests/win32/options_dialog_fixture.h"
+
+namespace {
+
+class MainWindowTest : public OptionsDialogTest {
+ protected:
+  void SetUp() override {
+    OptionsDialogTest::SetUp();
+    LauncherState& state = TheLauncher();
+    state.cursorLink = platform::LoadCursorResource(state.instance, "WEBHAND");
+    state.cursorLinkPressed = platform::LoadCursorResource(state.instance, "WEBCLICK");
+    state.cursorArrow = platform::LoadCursorResource(state.instance, nullptr);
+  }
+  void TearDown() override {
+    OptionsDialogTest::TearDown();
+    ReleaseBackdrop();
+  }
+  // A mouse message at a client point, as the system sends it.
+  void Mouse(UINT message, WPARAM keys, int x, int y) {
+    SendMessageA(dialog, message, keys, MAKELPARAM(x, y));
+  }
+  RECT ClientRectOf(int id) {
+    RECT rect;
+    GetWindowRect(GetDlgItem(dialog, id), &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+};
+
+const ControlLayout kMainLayout[] = {
+    {1, "Button", "&Play Demo", 178, 7, 70, 18},
+    {8, "Button", "&Multiplayer", 178, 28, 70, 18},
+    {9, "Button", "&Display...", 178, 49, 70, 18},
+    {1007, "Button", "&Advanced...", 178, 70, 70, 18},
+    {5, "Button", "More &Games...", 178, 91, 70, 18},
+    {2, "Button", "&Quit", 178, 112, 70, 18},
+    {1003, "Static", "", 7, 7, 164, 123},
+    {1011, "Static", "corvath.example.com", 88, 147, 80, 8},
+    {1013, "Static", "www.tarvo.example.com", 79, 159, 100, 8},
+    {-1, "Static", "Note: The Tarvo Demo requires DirectX 6 or newer", 7, 130, 241, 8},
+};
+
+TEST_F(MainWindowTest, TemplateHasItsControlsInPlaceAndInTabOrder) {
+  ASSERT_NE(Open("TARVODEMO"), nullptr);
+  EXPECT_EQ(WindowText(dialog), "Tarvo - DEMO v2.1");
+  RECT client;
+  GetClientRect(dialog, &client);
+  SIZE size = DialogUnitsToPixels(dialog, 255, 190);
+  EXPECT_EQ(client.right, size.cx);
+  EXPECT_EQ(client.bottom, size.cy);
+  ExpectLayout(dialog, kMainLayout, std::size(kMainLayout));
+  EXPECT_EQ(TabOrder(dialog), (std::vector<int>{1, 8, 9, 1007, 5, 2}));
+  EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0xF, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_STYLE) & SS_TYPEMASK, SS_ETCHEDFRAME);
+  EXPECT_TRUE(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+  EXPECT_EQ(SendMessageA(dialog, WM_GETICON, ICON_BIG, 0) != 0, true) << "no big icon";
+}
+
+TEST_F(MainWindowTest, ShowingLoadsThePictureThroughItsPaletteAndMeasuresTheLinks) {
+  ASSERT_NE(Open("TARVODEMO"), nullptr);
+  const LauncherState& state = TheLauncher();
+  ASSERT_NE(state.backdrop, nullptr);
+  ASSERT_NE(state.backdropBitmap, nullptr) << "bitmap \"TARVO\" not loaded";
+  ASSERT_NE(state.backdropPalette, nullptr) << "palette \"TARVO\" not loaded";
+  EXPECT_EQ(state.backdrop->currentPalette, state.backdropPalette);
+  EXPECT_EQ(state.backdropBitmap->width, 320);
+  EXPECT_EQ(state.backdropBitmap->height, 240);
+  EXPECT_EQ(state.backdropBitmap->bitsPerPixel, 8);
+
+  RECT maker = ClientRectOf(1011);
+  RECT game = ClientRectOf(1013);
+  EXPECT_EQ(state.makerLinkRect.left, maker.left);
+  EXPECT_EQ(state.makerLinkRect.top, maker.top);
+  EXPECT_EQ(state.makerLinkRect.right, maker.right);
+  EXPECT_EQ(state.makerLinkRect.bottom, maker.bottom);
+  EXPECT_EQ(state.gameLinkRect.left, game.left);
+  EXPECT_EQ(state.gameLinkRect.bottom, game.bottom);
+
+  ASSERT_NE(Open("TARVODEMO"), nullptr);  // a second showing in the same run
+  EXPECT_NE(state.backdropBitmap, nullptr);
+  EXPECT_EQ(state.backdrop->bitmaps.size(), 1u) << "the second showing kept the first one's pictures";
+  EXPECT_EQ(state.backdrop->palettes.size(), 1u);
+}
+
+TEST_F(MainWindowTest, ThePointerIsAHandOverTheLinksAndPressedWhileTheButtonIsDown) {
+  ASSERT_NE(Open("TARVODEMO"), nullptr);
+  const LauncherState& state = TheLauncher();
+  ASSERT_NE(state.cursorLink, nullptr);
+  ASSERT_NE(state.cursorLinkPressed, nullptr);
+  ASSERT_NE(state.cursorLink, state.cursorLinkPressed);
+  RECT maker = ClientRectOf(1011);
+  RECT game = ClientRectOf(1013);
+  struct Case {
+    UINT message;
+    WPARAM keys;
+    int x, y;
+    HCURSOR expected;
+  };
+  const Case cases[] = {
+      {WM_MOUSEMOVE, 0, (maker.left + maker.right) / 2, (maker.top + maker.bottom) / 2,
+       static_cast<HCURSOR>(state.cursorLink)},
+      {WM_LBUTTONDOWN, MK_LBUTTON, maker.left, maker.top, static_cast<HCURSOR>(state.cursorLinkPressed)},
+      {WM_MOUSEMOVE, MK_LBUTTON, game.right, game.bottom, static_cast<HCURSOR>(state.cursorLinkPressed)},
+      {WM_MOUSEMOVE, 0, game.right + 1, game.bottom, static_cast<HCURSOR>(state.cursorArrow)},
+      {WM_MOUSEMOVE, 0, 2, 2, static_cast<HCURSOR>(state.cursorArrow)},
+  };
+  for (const Case& c : cases) {
+    Mouse(c.message, c.keys, c.x, c.y);
+    EXPECT_EQ(GetCursor(), c.expected) << "message " << c.message << " at " << c.x << "," << c.y;
+  }
+  // The system asks for a pointer at every move; the window keeps the hand
+  // it chose instead of letting the class's arrow replace it.
+  Mouse(WM_MOUSEMOVE, 0, maker.left, maker.bottom);
+  SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), static_cast<HCURSOR>(state.cursorLink)) << "the hand was replaced";
+}
+
+// Runs the main window's own procedure and, once it has started, presses
+// the button kept in `pressedButton`.
+int pressedButton = 0;
+INT_PTR CALLBACK PressingMainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR handled = platform::FindDialogProcedure("TARVODEMO")(window, message, wParam, lParam);
+  if (message == WM_INITDIALOG) PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(pressedButton), 0);
+  return handled;
+}
+
+TEST_F(MainWindowTest, TheButtonsEndTheModalWindowWithTheirResults) {
+  struct Case {
+    int button;
+    INT_PTR result;
+  };
+  for (const Case c : {Case{1, 1}, Case{8, 5}, Case{2, 0}}) {
+    pressedButton = c.button;
+    EXPECT_EQ(DialogBoxParamA(GetModuleHandleA(nullptr), "TARVODEMO", nullptr, PressingMainWindow, 0), c.result)
+        << "button " << c.button;
+  }
+}
+
+TEST_F(MainWindowTest, TheDetailDialogPicksALevelAndCannotBeCancelled) {
+  ASSERT_NE(Open("DETAIL"), nullptr);
+  EXPECT_EQ(WindowText(dialog), "Tarvo Demo - Detail Settings");
+  EXPECT_EQ(GetWindowLongA(dialog, GWL_STYLE) & WS_SYSMENU, 0) << "the dialog has no close box";
+  EXPECT_EQ(TabOrder(dialog), (std::vector<int>{1047, 1048, 1045}));
+  EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1047), GWL_STYLE) & 0xF, BS_DEFPUSHBUTTON);
+
+  Press(IDCANCEL);
+  EXPECT_FALSE(Closed()) << "Escape must not close the detail dialog";
+  EXPECT_EQ(TheLauncher().detailChosen, 0u);
+  struct Case {
+    int button;
+    std::int32_t level;
+  };
+  for (const Case c : {Case{1045, 0}, Case{1047, 1}, Case{1048, 2}}) {
+    ASSERT_NE(Open("DETAIL"), nullptr);
+    TheLauncher().detailChosen = 0;
+    Press(c.button);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(TheLauncher().detailLevel, c.level);
+    EXPECT_EQ(TheLauncher().detailChosen, 1u);
+  }
+}
+
+}  // namespace
