@@ -1,13 +1,13 @@
 // shell/start_flags.cpp: DeriveStartFlags.
 #include "shell/start_flags.h"
 
-#include <cctype>
 #include <string>
+
+#include "support/ascii_case.h"
 
 StartFlags DeriveStartFlags(const char* commandLine) {
   // The whole text is searched, however long, so a flag is never missed.
-  std::string upper = commandLine ? commandLine : "";
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string upper = UpperCase(commandLine ? commandLine : "");
   auto contains = [&upper](const char* word) { return upper.find(word) != std::string::npos; };
   StartFlags flags;
   flags.startGame = contains("-GOGAME");

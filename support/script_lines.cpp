@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "support/ascii_case.h"
 
 bool ScriptReader::Open(const char* fileName) {
   position = 0;
@@ -34,10 +35,7 @@ bool MatchScriptKey(const std::string& line, const char* key, std::string& value
   std::size_t at = (!line.empty() && line[0] == '"') ? 1 : 0;
   std::size_t keyLength = std::strlen(key);
   if (line.size() < at + keyLength) return false;
-  for (std::size_t i = 0; i < keyLength; ++i) {
-    if (std::tolower(static_cast<unsigned char>(line[at + i])) != std::tolower(static_cast<unsigned char>(key[i])))
-      return false;
-  }
+  if (!EqualIgnoringCase(line.c_str() + at, key, keyLength)) return false;
   at += keyLength;
   while (at < line.size() && (line[at] == '"' || line[at] == ' ')) ++at;
   value.assign(line, at, capacity > 0 ? capacity - 1 : 0);

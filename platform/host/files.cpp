@@ -12,10 +12,7 @@
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+using host::Lower;
 
 // Windows wildcard match, ignoring case: '*' any run, '?' one character.
 bool WildcardMatch(const char* pattern, const char* name) {

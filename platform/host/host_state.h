@@ -14,6 +14,12 @@
 
 namespace host {
 
+// Names the system compares without regard to case are kept lower-cased.
+inline std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 struct HostState {
   // registry: lower-cased key path -> lower-cased value name -> value
   std::map<std::string, std::map<std::string, RegistryValue>> keys;

@@ -9,6 +9,8 @@
 
 namespace {
 
+using host::Lower;
+
 std::string RootName(platform::RegistryKey key) {
   if (key == platform::kRegistryLocalMachine) return "HKLM";
   if (key == platform::kRegistryCurrentUser) return "HKCU";
@@ -22,11 +24,6 @@ std::string PathOf(platform::RegistryKey key) {
   if (!root.empty()) return root;
   auto it = state.openKeys.find(key);
   return it == state.openKeys.end() ? std::string{} : it->second;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // as the system's lookup does.
 #include "platform/resources.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <tuple>
@@ -11,6 +10,7 @@
 
 #include "platform/host/host_graphics.h"
 #include "platform/host/host_platform.h"
+#include "platform/host/host_state.h"
 
 namespace {
 
@@ -23,14 +23,10 @@ std::map<ResourceKey, std::vector<unsigned char>>& Resources() {
 
 const host::ResetHook reset([] { Resources().clear(); });
 
-std::string Upper(const char* text) {
-  std::string result = text ? text : "";
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
+std::string Folded(const char* text) { return host::Lower(text ? text : ""); }
 
 ResourceKey KeyOf(platform::ModuleHandle module, const char* name, platform::ResourceType type) {
-  return {module, Upper(name), type.name ? std::uint16_t{0} : type.number, Upper(type.name)};
+  return {module, Folded(name), type.name ? std::uint16_t{0} : type.number, Folded(type.name)};
 }
 
 }  // namespace
