@@ -66,8 +66,12 @@ TEST_F(MainWindowTest, LinkPointersFollowTheMouseAndReleasingOverALabelOpensItsP
   EXPECT_TRUE(WaitFor([&] { return CurrentCursor() == arrow; }, 5000)) << "no arrow off the links";
 
   // Pressed outside, released over the game's label: the game's page opens.
+  // Each step is given a moment, as a hand would, so that Wine sees the
+  // press, the move and the release as three events.
   PressLeftButton();
+  Sleep(200);
   MovePointer(main, game.x, game.y);
+  Sleep(200);
   ReleaseLeftButton();
   EXPECT_TRUE(WaitForOpened({TARVO_MAKER_HOME_PAGE, TARVO_GAME_HOME_PAGE}));
   EXPECT_EQ(CurrentCursor(), hand) << "the game's link shows the same hand";
