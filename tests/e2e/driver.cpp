@@ -323,8 +323,14 @@ void SendShift(bool down) {
 }  // namespace
 
 ShiftHeld::ShiftHeld() {
+  // A Wine program that has not yet handled the keyboard state the X server
+  // sent it (when its window appeared, say) would later overwrite the held
+  // key with that older state: let every program catch up first, and again
+  // after the key went down.
+  Sleep(500);
   SendShift(true);
   WaitFor([] { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }, 2000);
+  Sleep(500);
 }
 
 ShiftHeld::~ShiftHeld() { SendShift(false); }

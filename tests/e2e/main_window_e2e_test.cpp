@@ -125,10 +125,15 @@ TEST_F(MainWindowTest, TheWindowComesBackWithItsPictureAfterAFailedLaunch) {
   // The second showing draws its picture again: the frame's middle is not
   // the dialog's plain face.
   POINT centre = ControlCentre(again, 1003);
-  HDC context = GetDC(again);
-  COLORREF colour = GetPixel(context, centre.x, centre.y);
-  ReleaseDC(again, context);
-  EXPECT_NE(colour, GetSysColor(COLOR_BTNFACE)) << "no picture in the second showing";
+  bool drawn = WaitFor(
+      [&] {
+        HDC context = GetDC(again);
+        COLORREF colour = GetPixel(context, centre.x, centre.y);
+        ReleaseDC(again, context);
+        return colour != GetSysColor(COLOR_BTNFACE);
+      },
+      5000);
+  EXPECT_TRUE(drawn) << "no picture in the second showing";
   PressButton(again, 2);
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
 }
