@@ -6,25 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/registry_tree.h"
+
 namespace e2e {
 
 namespace {
 
 constexpr const char* kMakerKey = "Software\\Corvath Productions";
 constexpr const char* kLauncherKey = "Software\\Corvath Productions\\Tarvo Demo\\1.0";
-
-void DeleteKeyTree(HKEY parent, const char* name) {
-  HKEY key;
-  if (RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-  char child[256];
-  for (;;) {
-    DWORD length = sizeof child;
-    if (RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    DeleteKeyTree(key, child);
-  }
-  RegCloseKey(key);
-  RegDeleteKeyA(parent, name);
-}
 
 HKEY OpenLauncherKey(bool create) {
   HKEY key = nullptr;
@@ -61,11 +50,21 @@ std::string ReadFileText(const std::string& path) {
   return text.str();
 }
 
+// The lines of a file, each without its line feed.
+std::vector<std::string> ReadFileLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::string text = ReadFileText(path);
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
 }  // namespace
 
 // ---- registry ----
 
-void ResetLauncherKey() { DeleteKeyTree(HKEY_LOCAL_MACHINE, kMakerKey); }
+void ResetLauncherKey() { DeleteRegistryTree(HKEY_LOCAL_MACHINE, kMakerKey); }
 
 bool LauncherKeyExists() {
   HKEY key = OpenLauncherKey(false);
@@ -153,14 +152,7 @@ void GameFolder::MakeDirectory(const std::string& directory) const {
   CreateDirectoryA(PathOf(directory).c_str(), nullptr);
 }
 
-std::vector<std::string> GameFolder::ClientLines() const {
-  std::vector<std::string> lines;
-  std::string text = ReadFileText(PathOf("client_log.txt"));
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
+std::vector<std::string> GameFolder::ClientLines() const { return ReadFileLines(PathOf("client_log.txt")); }
 
 std::vector<std::string> GameFolder::WaitForClientLines(std::size_t count, DWORD timeoutMs) const {
   std::vector<std::string> lines;
@@ -368,14 +360,7 @@ POINT ControlCentre(HWND dialog, int controlId) {
   return centre;
 }
 
-std::vector<std::string> OpenedAddresses() {
-  std::vector<std::string> lines;
-  std::string text = ReadFileText(TARVO_BROWSER_LOG);
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
+std::vector<std::string> OpenedAddresses() { return ReadFileLines(TARVO_BROWSER_LOG); }
 
 void ForgetOpenedAddresses() { DeleteFileA(TARVO_BROWSER_LOG); }
 

@@ -8,24 +8,13 @@
 #include <string>
 
 #include "support/settings_store.h"
+#include "tests/support/registry_tree.h"
 
 namespace {
 
 // A maker of its own, so that the Launcher's key is never touched here.
 constexpr const char* kMaker = "Tarvo Store Test";
 constexpr const char* kValuesKey = "Software\\Tarvo Store Test\\Game\\1.0";
-
-void DeleteTree(HKEY parent, const char* name) {
-  HKEY key;
-  if (RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-  char child[256];
-  for (DWORD length = sizeof child; RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) ==
-                                    ERROR_SUCCESS;
-       length = sizeof child)
-    DeleteTree(key, child);
-  RegCloseKey(key);
-  RegDeleteKeyA(parent, name);
-}
 
 struct RawValue {
   LONG status = 0;
@@ -57,13 +46,13 @@ void PutRaw(const char* name, DWORD type, const std::string& bytes) {
 class RegistryStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DeleteTree(HKEY_LOCAL_MACHINE, (std::string("Software\\") + kMaker).c_str());
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, (std::string("Software\\") + kMaker).c_str());
     ASSERT_EQ(store.Open(kMaker, "Game", "1.0", nullptr, platform::kRegistryLocalMachine, nullptr), 1)
         << "could not create the key chain under HKEY_LOCAL_MACHINE";
   }
   void TearDown() override {
     store.Close();
-    DeleteTree(HKEY_LOCAL_MACHINE, (std::string("Software\\") + kMaker).c_str());
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, (std::string("Software\\") + kMaker).c_str());
   }
   SettingsStore store;
 };
