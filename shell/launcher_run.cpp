@@ -1,6 +1,9 @@
 // shell/launcher_run.cpp: start-up, main loop and end of the Launcher.
 #include "shell/launcher_run.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "options/extra_params.h"
 #include "options/switch_table.h"
 #include "platform/registry.h"
@@ -44,6 +47,12 @@ void SaveStoredNumbers(const LauncherState& state) {
   }
 }
 
+// One more run, except at the largest count: wrapping to a negative count
+// would read as "never ran" and ask for a detail level at every launch.
+std::int32_t RaisedRunCount(std::int32_t runs) {
+  return runs == std::numeric_limits<std::int32_t>::max() ? runs : runs + 1;
+}
+
 void LoadCursors(LauncherState& state) {
   state.cursorLink = platform::LoadCursorResource(state.instance, "WEBHAND");
   state.cursorLinkPressed = platform::LoadCursorResource(state.instance, "WEBCLICK");
@@ -82,7 +91,7 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
 
   RunMainLoop(commandLine);
 
-  state.launcherRuns += 1;
+  state.launcherRuns = RaisedRunCount(state.launcherRuns);
   SaveStoredNumbers(state);
   ReleaseLauncherState();
   return 1;

@@ -157,6 +157,13 @@ TEST_F(AdvancedDialogTest, OkTakesAtMost254CharactersAndStoresThemWhenAskedTo) {
             ERROR_SUCCESS);
   EXPECT_EQ(size, 255u) << "254 characters and the terminator";
 
+  // Opening again reloads what OK stored, all 254 characters of it.
+  TheLauncher().extraParams.clear();
+  ASSERT_NE(Open("ADVANCED"), nullptr);
+  EXPECT_EQ(Text(kExtraParamsEdit), std::string(254, 'q'));
+  Press(IDCANCEL);
+  EXPECT_EQ(TheLauncher().extraParams, std::string(254, 'q'));
+
   // Clearing the box later keeps the old text stored but stops saving it.
   ASSERT_NE(Open("ADVANCED"), nullptr);
   SetDlgItemTextA(dialog, kExtraParamsEdit, "+short 1");
