@@ -3,6 +3,7 @@
 // to the desktop with each distinct mode the adapter offers.
 #include <windows.h>
 
+#include <new>
 #include <set>
 #include <tuple>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-void AddAdapterModes(ModeList& list, const DISPLAY_DEVICEA& adapter) {
+void AddAdapterModes(ModeList& list, const DISPLAY_DEVICEA& adapter) try {
   // The system lists a mode once per refresh rate; the game picks the rate
   // itself, so each size and depth is reported once.
   std::set<std::tuple<DWORD, DWORD, DWORD>> seen;
@@ -21,6 +22,8 @@ void AddAdapterModes(ModeList& list, const DISPLAY_DEVICEA& adapter) {
     list.Add(1, adapter.DeviceString, "Accelerated", static_cast<std::int32_t>(mode.dmPelsWidth),
              static_cast<std::int32_t>(mode.dmPelsHeight), static_cast<std::int32_t>(mode.dmBitsPerPel));
   }
+} catch (const std::bad_alloc&) {
+  list.MarkIncomplete();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 #include "platform/host/host_state.h"
 
@@ -37,6 +39,12 @@ std::string HostPath(const std::string& name) {
   return path;
 }
 
+// An open file: a test's overlay contents, or a real file.
+struct HostFile {
+  const std::string* overlay = nullptr;
+  std::FILE* real = nullptr;
+};
+
 }  // namespace
 
 namespace platform {
@@ -51,7 +59,7 @@ PathKind GetPathKind(const char* name) {
   return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
 }
 
-bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
+bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) try {
   bytes.clear();
   if (name == nullptr) return false;
   auto& state = host::State();
@@ -69,6 +77,63 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   bool ok = !std::ferror(file);
   std::fclose(file);
   return ok;
+} catch (const std::bad_alloc&) {
+  bytes.clear();
+  return false;
+}
+
+FileHandle OpenFileForReading(const char* name) {
+  if (name == nullptr) return nullptr;
+  auto& state = host::State();
+  auto it = state.files.find(Lower(name));
+  std::FILE* real = nullptr;
+  if (it == state.files.end()) {
+    if (GetPathKind(name) != PathKind::File) return nullptr;
+    real = std::fopen(HostPath(name).c_str(), "rb");
+    if (real == nullptr) return nullptr;
+  }
+  auto* file = new (std::nothrow) HostFile;
+  if (file == nullptr) {
+    if (real) std::fclose(real);
+    return nullptr;
+  }
+  file->overlay = real ? nullptr : &it->second;
+  file->real = real;
+  return file;
+}
+
+bool GetFileLength(FileHandle handle, std::uint64_t* length) {
+  auto* file = static_cast<HostFile*>(handle);
+  if (file == nullptr || length == nullptr) return false;
+  if (file->overlay) {
+    *length = file->overlay->size();
+    return true;
+  }
+  struct stat info {};
+  if (fstat(fileno(file->real), &info) != 0) return false;
+  *length = static_cast<std::uint64_t>(info.st_size);
+  return true;
+}
+
+std::size_t ReadFileAt(FileHandle handle, std::uint64_t offset, void* buffer, std::size_t count) {
+  auto* file = static_cast<HostFile*>(handle);
+  if (file == nullptr || buffer == nullptr) return 0;
+  if (file->overlay) {
+    if (offset >= file->overlay->size()) return 0;
+    std::size_t available = file->overlay->size() - static_cast<std::size_t>(offset);
+    std::size_t got = std::min(count, available);
+    std::memcpy(buffer, file->overlay->data() + offset, got);
+    return got;
+  }
+  if (fseeko(file->real, static_cast<off_t>(offset), SEEK_SET) != 0) return 0;
+  return std::fread(buffer, 1, count, file->real);
+}
+
+void CloseFile(FileHandle handle) {
+  auto* file = static_cast<HostFile*>(handle);
+  if (file == nullptr) return;
+  if (file->real) std::fclose(file->real);
+  delete file;
 }
 
 std::vector<std::string> FindFiles(const char* pattern) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <map>
 
 #include "platform/host/host_graphics.h"
@@ -104,9 +105,16 @@ BitmapHandle CreateDibSection(DeviceContext, const void* bitmapInfo, unsigned us
   if (State().failSections || bitmapInfo == nullptr) return nullptr;
   std::uint64_t size = SectionSize(static_cast<const unsigned char*>(bitmapInfo), usage);
   if (size == 0) return nullptr;
+  // Like the system, a section whose memory cannot be had is simply not made.
+  std::vector<unsigned char> memory;
+  try {
+    memory.assign(static_cast<std::size_t>(size), 0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   void* handle = NewHandle();
   Section& section = State().sections[Key(handle)];
-  section.memory.assign(static_cast<std::size_t>(size), 0);
+  section.memory = std::move(memory);
   section.usage = usage;
   *bits = section.memory.data();
   return handle;
