@@ -8,12 +8,11 @@
 
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
-#include "platform/web_and_sound.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/backdrop.h"
 #include "shell/dialog_icon.h"
 #include "shell/launcher_run.h"
 #include "shell/launcher_state.h"
+#include "shell/main_window_events.h"
 #include "shell/web_links.h"
 
 namespace {
@@ -39,12 +38,13 @@ void MeasureLink(HWND window, int id, LinkRect& link) {
   link = {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-// Draws the picture into frame 1003, one pixel smaller than the frame's
-// outer size.
-void PaintBackdrop(HWND window, bool background) {
-  RECT frame;
-  if (!ControlClientRect(window, kPictureFrame, frame)) return;
-  DrawBackdrop(frame.left, frame.top, frame.right - frame.left - 1, frame.bottom - frame.top - 1, background);
+// The picture goes into frame 1003, one pixel smaller than the frame's
+// outer size; null without the frame.
+const PictureFrame* FindPictureFrame(HWND window, PictureFrame& frame) {
+  RECT rect;
+  if (!ControlClientRect(window, kPictureFrame, rect)) return nullptr;
+  frame = {rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1};
+  return &frame;
 }
 
 // The link under the point, with the pointer that goes with it.
@@ -56,12 +56,9 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
   return link;
 }
 
-void PlayWelcomeSound() { platform::PlaySoundResource(TheLauncher().instance, "TARVO"); }
-
 void InitMainWindow(HWND window) {
   SetDialogIcon(window);
-  LoadBackdrop(window);
-  PlayWelcomeSound();
+  StartMainWindowShowing(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
 }
@@ -84,7 +81,7 @@ BOOL OnCommand(HWND window, WPARAM command) {
 }
 
 INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  LauncherState& state = TheLauncher();
+  PictureFrame frame;
   // Mouse positions as two unsigned 16-bit halves.
   int x = LOWORD(lParam);
   int y = HIWORD(lParam);
@@ -93,14 +90,13 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       InitMainWindow(window);
       return TRUE;
     case WM_PAINT:
-      PaintBackdrop(window, state.appActive == 0);
+      PaintMainWindowPicture(FindPictureFrame(window, frame));
       return FALSE;  // the dialog's own painting follows
     case WM_ACTIVATEAPP:
-      state.appActive = static_cast<std::uint32_t>(wParam);
-      PaintBackdrop(window, wParam == 0);
+      MainWindowAppActivated(static_cast<std::uint32_t>(wParam), FindPictureFrame(window, frame));
       return FALSE;
     case WM_PALETTECHANGED:
-      if (reinterpret_cast<HWND>(wParam) != window) PaintBackdrop(window, state.appActive == 0);
+      MainWindowPaletteChanged(reinterpret_cast<HWND>(wParam), window, FindPictureFrame(window, frame));
       return FALSE;
     case WM_SETCURSOR:
       return TRUE;  // keep the pointer HitTestLinks chose
