@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 
 namespace {
@@ -50,6 +51,7 @@ struct HostFile {
 namespace platform {
 
 PathKind GetPathKind(const char* name) {
+  host::SystemAllocations system;
   if (name == nullptr || *name == '\0') return PathKind::Missing;
   auto& state = host::State();
   if (state.files.count(Lower(name))) return PathKind::File;
@@ -60,6 +62,7 @@ PathKind GetPathKind(const char* name) {
 }
 
 bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) try {
+  host::SystemAllocations system;
   bytes.clear();
   if (name == nullptr) return false;
   auto& state = host::State();
@@ -83,6 +86,7 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) try {
 }
 
 FileHandle OpenFileForReading(const char* name) {
+  host::SystemAllocations system;
   if (name == nullptr) return nullptr;
   auto& state = host::State();
   auto it = state.files.find(Lower(name));
@@ -137,6 +141,7 @@ void CloseFile(FileHandle handle) {
 }
 
 std::vector<std::string> FindFiles(const char* pattern) {
+  host::SystemAllocations system;
   std::vector<std::string> found;
   if (pattern == nullptr) return found;
   std::string whole = pattern;

@@ -9,6 +9,7 @@
 #include <new>
 #include <map>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_graphics.h"
 #include "platform/host/host_platform.h"
 
@@ -61,6 +62,7 @@ Context* FindContext(platform::DeviceContext context) {
 }
 
 platform::DeviceContext OpenContext(ContextKind kind) {
+  host::SystemAllocations system;
   void* handle = NewHandle();
   State().contexts[Key(handle)] = Context{kind, reinterpret_cast<platform::PaletteHandle>(kDefaultPalette), false};
   return handle;
@@ -101,6 +103,7 @@ std::uint64_t SectionSize(const unsigned char* header, unsigned usage) {
 namespace platform {
 
 BitmapHandle CreateDibSection(DeviceContext, const void* bitmapInfo, unsigned usage, void** bits) {
+  host::SystemAllocations system;
   *bits = nullptr;
   if (State().failSections || bitmapInfo == nullptr) return nullptr;
   std::uint64_t size = SectionSize(static_cast<const unsigned char*>(bitmapInfo), usage);
@@ -121,6 +124,7 @@ BitmapHandle CreateDibSection(DeviceContext, const void* bitmapInfo, unsigned us
 }
 
 PaletteHandle CreateLogicalPalette(const void* logPalette) {
+  host::SystemAllocations system;
   if (State().failPalettes || logPalette == nullptr) return nullptr;
   const auto* bytes = static_cast<const unsigned char*>(logPalette);
   if (Read16(bytes) != 0x300) return nullptr;
@@ -135,6 +139,7 @@ PaletteHandle CreateLogicalPalette(const void* logPalette) {
 }
 
 void DeleteGraphicsObject(void* object) {
+  host::SystemAllocations system;
   State().sections.erase(Key(object));
   State().palettes.erase(Key(object));
 }
@@ -142,11 +147,13 @@ void DeleteGraphicsObject(void* object) {
 DeviceContext GetWindowContext(WindowHandle) { return OpenContext(ContextKind::Window); }
 
 void ReleaseWindowContext(WindowHandle, DeviceContext context) {
+  host::SystemAllocations system;
   auto it = State().contexts.find(Key(context));
   if (it != State().contexts.end() && it->second.kind == ContextKind::Window) State().contexts.erase(it);
 }
 
 DeviceContext CreateDisplayInfoContext() {
+  host::SystemAllocations system;
   if (State().display.infoContextFails) return nullptr;
   return OpenContext(ContextKind::Information);
 }
@@ -154,6 +161,7 @@ DeviceContext CreateDisplayInfoContext() {
 DeviceContext CreateDisplayContext() { return OpenContext(ContextKind::Display); }
 
 void DeleteContext(DeviceContext context) {
+  host::SystemAllocations system;
   auto it = State().contexts.find(Key(context));
   if (it != State().contexts.end() && it->second.kind != ContextKind::Window) State().contexts.erase(it);
 }
@@ -178,6 +186,7 @@ unsigned GetSystemPaletteColors(DeviceContext context, unsigned start, unsigned 
 }
 
 PaletteHandle SelectPaletteInto(DeviceContext context, PaletteHandle palette, bool background) {
+  host::SystemAllocations system;
   State().selections.push_back({context, palette, background});
   Context* selected = FindContext(context);
   if (!selected) return nullptr;
@@ -188,6 +197,7 @@ PaletteHandle SelectPaletteInto(DeviceContext context, PaletteHandle palette, bo
 }
 
 unsigned RealizeSelectedPalette(DeviceContext context) {
+  host::SystemAllocations system;
   Context* selected = FindContext(context);
   if (!selected) return 0;
   host::DisplayModel& display = State().display;
@@ -209,6 +219,7 @@ unsigned RealizeSelectedPalette(DeviceContext context) {
 }
 
 bool DrawStretchedPicture(DeviceContext context, const StretchedPicture& picture) {
+  host::SystemAllocations system;
   Context* target = FindContext(context);
   if (!target || picture.bits == nullptr || picture.bitmapInfo == nullptr) return false;
   State().drawn.push_back({context, picture, target->palette});
