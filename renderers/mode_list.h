@@ -43,10 +43,6 @@ class ModeList {
     tail = record;
   }
 
-  // Marks the list as missing records, for a module whose own bookkeeping
-  // ran out of memory.
-  void MarkIncomplete() { incomplete = true; }
-
   // The list's head, null when nothing was added or a record could not be
   // had; the caller owns it now.
   ModeRecord* Release() {

@@ -16,13 +16,13 @@ constexpr std::size_t kHeaderBytes = kFileHeaderBytes + kInfoHeaderBytes;
 // A file's pixels go straight from the file into the picture's memory.
 int DibImage::LoadBmpFile(const char* name, platform::DeviceContext context, std::uint32_t) {
   Free();
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char header[kHeaderBytes];
-  if (!file.Read(0, header, sizeof header)) return 0;
+  if (!file.Open(name) || !ReadFilePart(file, 0, header, sizeof header)) return 0;
   std::size_t pixelBytes = 0;
   std::uint32_t pixelOffset = 0;
-  if (!CreateFromBmpHeader(header, file.Length(), context, &pixelBytes, &pixelOffset)) return 0;
-  return file.Read(pixelOffset, bits, pixelBytes) ? 1 : Fail();
+  if (!CreateFromBmpHeader(header, file.Size(), context, &pixelBytes, &pixelOffset)) return 0;
+  return ReadFilePart(file, pixelOffset, bits, pixelBytes) ? 1 : Fail();
 }
 
 int DibImage::CreateFromBmp(const unsigned char* data, std::size_t size, platform::DeviceContext context,

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "support/picture_file.h"
+#include "platform/files.h"
 
 namespace {
 // Large enough that refills are rare, small beside any picture worth it.
@@ -14,11 +14,11 @@ constexpr std::size_t kWindowBytes = 64 * 1024;
 CodeWindow::CodeWindow(const unsigned char* data, std::size_t size)
     : next(data), end(data ? data + size : nullptr), total(data ? size : 0) {}
 
-CodeWindow::CodeWindow(PictureFile& source, std::uint64_t offset)
-    : file(&source), total(source.Length() > offset ? source.Length() - offset : 0), fileOffset(offset) {}
+CodeWindow::CodeWindow(platform::FileReader& source, std::uint64_t offset)
+    : file(&source), total(source.Size() > offset ? source.Size() - offset : 0), fileOffset(offset) {}
 
 bool CodeWindow::ReadMore() {
-  if (file == nullptr || fileOffset >= file->Length()) return false;
+  if (file == nullptr || fileOffset >= file->Size()) return false;
   std::size_t kept = static_cast<std::size_t>(end - next);
   if (kept == capacity) {
     // The bytes still to use fill the window: widen it.
@@ -32,7 +32,7 @@ bool CodeWindow::ReadMore() {
   } else if (kept) {
     std::memmove(buffer.get(), next, kept);
   }
-  std::size_t got = file->ReadSome(fileOffset, buffer.get() + kept, capacity - kept);
+  std::size_t got = file->ReadAt(fileOffset, buffer.get() + kept, capacity - kept);
   fileOffset += got;
   next = buffer.get();
   end = buffer.get() + kept + got;

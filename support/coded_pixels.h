@@ -7,14 +7,16 @@
 #include <cstdint>
 #include <memory>
 
-class PictureFile;
+namespace platform {
+class FileReader;
+}
 
 class CodeWindow {
  public:
   // Code already in memory: the window is all of it and never moves.
   CodeWindow(const unsigned char* data, std::size_t size);
   // The code of `file` from `offset` to its end, read as it is used.
-  CodeWindow(PictureFile& file, std::uint64_t offset);
+  CodeWindow(platform::FileReader& file, std::uint64_t offset);
 
   // Bytes of code in all, read yet or not.
   std::uint64_t TotalBytes() const { return total; }
@@ -28,7 +30,7 @@ class CodeWindow {
   const unsigned char* end = nullptr;   // just past the bytes in the window
 
  private:
-  PictureFile* file = nullptr;
+  platform::FileReader* file = nullptr;
   std::uint64_t total = 0;
   std::uint64_t fileOffset = 0;  // where in the file `end` lies
   std::unique_ptr<unsigned char[]> buffer;

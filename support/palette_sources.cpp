@@ -16,23 +16,25 @@ constexpr std::size_t kBmpColorTableEnd = kBmpColorTableStart + 256 * 4;
 // Each file source reads only its colours: a ".PAL" of the right length
 // whole, a ".PCX" its last 768 bytes, a ".BMP" its headers and colour table.
 int ImagePalette::LoadPalFile(const char* name, std::uint32_t flags) {
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char triples[kTripleBytes];
-  if (file.Length() != kTripleBytes || !file.Read(0, triples, sizeof triples)) return 0;
+  if (!file.Open(name) || file.Size() != kTripleBytes || !ReadFilePart(file, 0, triples, sizeof triples)) return 0;
   return CreateFromPalData(triples, sizeof triples, flags);
 }
 
 int ImagePalette::LoadPcxPalette(const char* name, std::uint32_t flags) {
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char triples[kTripleBytes];
-  if (file.Length() < kTripleBytes || !file.Read(file.Length() - kTripleBytes, triples, sizeof triples)) return 0;
+  if (!file.Open(name) || file.Size() < kTripleBytes ||
+      !ReadFilePart(file, file.Size() - kTripleBytes, triples, sizeof triples))
+    return 0;
   return CreateFromPcxData(triples, sizeof triples, flags);
 }
 
 int ImagePalette::LoadBmpPalette(const char* name, std::uint32_t flags) {
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char start[kBmpColorTableEnd];
-  if (!file.Read(0, start, sizeof start)) return 0;
+  if (!file.Open(name) || !ReadFilePart(file, 0, start, sizeof start)) return 0;
   return CreateFromBmpData(start, sizeof start, flags);
 }
 

@@ -31,9 +31,9 @@ void WriteRgbRow(const unsigned char* line, std::size_t width, unsigned char* ro
 
 int DibImage::LoadPcxFile(const char* name, platform::DeviceContext context, std::uint32_t) {
   Free();
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char header[kPcxHeaderBytes];
-  if (!file.Read(0, header, sizeof header)) return 0;
+  if (!file.Open(name) || !ReadFilePart(file, 0, header, sizeof header)) return 0;
   CodeWindow codes(file, kPcxHeaderBytes);
   return DecodePcx(header, codes, context);
 }

@@ -48,9 +48,9 @@ bool DecodeSkipLiteralRow(const unsigned char*& in, const unsigned char* end, un
 
 int DibImage::LoadPidFile(const char* name, platform::DeviceContext context, std::uint32_t) {
   Free();
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char header[kPidHeaderBytes];
-  if (!file.Read(0, header, sizeof header)) return 0;
+  if (!file.Open(name) || !ReadFilePart(file, 0, header, sizeof header)) return 0;
   CodeWindow codes(file, kPidHeaderBytes);
   return DecodePid(header, codes, context);
 }

@@ -11,15 +11,15 @@ constexpr std::size_t kRidHeaderBytes = 32;
 // A file's pixels go straight from the file into the picture's memory.
 int DibImage::LoadRidFile(const char* name, platform::DeviceContext context, std::uint32_t) {
   Free();
-  PictureFile file(name);
+  platform::FileReader file;
   unsigned char header[kRidHeaderBytes];
-  if (!file.Read(0, header, sizeof header)) return 0;
+  if (!file.Open(name) || !ReadFilePart(file, 0, header, sizeof header)) return 0;
   std::int32_t fileWidth = LoadLeSigned32(header + 8);
   std::int32_t fileHeight = LoadLeSigned32(header + 12);
   std::size_t pixelBytes = PictureBytes(fileWidth, fileHeight, 8);
-  if (pixelBytes == 0 || file.Length() - kRidHeaderBytes < pixelBytes) return 0;
+  if (pixelBytes == 0 || file.Size() - kRidHeaderBytes < pixelBytes) return 0;
   if (!Create(context, fileWidth, fileHeight, 8)) return 0;
-  return file.Read(kRidHeaderBytes, bits, pixelBytes) ? 1 : Fail();
+  return ReadFilePart(file, kRidHeaderBytes, bits, pixelBytes) ? 1 : Fail();
 }
 
 int DibImage::CreateFromRid(const unsigned char* data, std::size_t size, platform::DeviceContext context,

@@ -8,30 +8,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
+#include "support/wildcard_match.h"
 
 namespace {
 
 using host::Lower;
-
-// Windows wildcard match, ignoring case: '*' any run, '?' one character.
-bool WildcardMatch(const char* pattern, const char* name) {
-  if (*pattern == '\0') return *name == '\0';
-  if (*pattern == '*') {
-    for (const char* rest = name;; ++rest) {
-      if (WildcardMatch(pattern + 1, rest)) return true;
-      if (*rest == '\0') return false;
-    }
-  }
-  if (*name == '\0') return false;
-  if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
-                             std::tolower(static_cast<unsigned char>(*name)))
-    return false;
-  return WildcardMatch(pattern + 1, name + 1);
-}
 
 // The host file system uses '/', the Launcher's names '\\'.
 std::string HostPath(const std::string& name) {
@@ -39,12 +25,6 @@ std::string HostPath(const std::string& name) {
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
-
-// An open file: a test's overlay contents, or a real file.
-struct HostFile {
-  const std::string* overlay = nullptr;
-  std::FILE* real = nullptr;
-};
 
 }  // namespace
 
@@ -85,59 +65,60 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) try {
   return false;
 }
 
-FileHandle OpenFileForReading(const char* name) {
-  host::SystemAllocations system;
-  if (name == nullptr) return nullptr;
-  auto& state = host::State();
-  auto it = state.files.find(Lower(name));
+namespace {
+// What a host FileReader holds: a test's file or an open real one.
+struct OpenFile {
+  std::string contents;  // a file put by a test
   std::FILE* real = nullptr;
-  if (it == state.files.end()) {
-    if (GetPathKind(name) != PathKind::File) return nullptr;
-    real = std::fopen(HostPath(name).c_str(), "rb");
-    if (real == nullptr) return nullptr;
-  }
-  auto* file = new (std::nothrow) HostFile;
-  if (file == nullptr) {
-    if (real) std::fclose(real);
-    return nullptr;
-  }
-  file->overlay = real ? nullptr : &it->second;
-  file->real = real;
-  return file;
-}
+};
+}  // namespace
 
-bool GetFileLength(FileHandle handle, std::uint64_t* length) {
-  auto* file = static_cast<HostFile*>(handle);
-  if (file == nullptr || length == nullptr) return false;
-  if (file->overlay) {
-    *length = file->overlay->size();
-    return true;
+bool FileReader::Open(const char* name) {
+  host::SystemAllocations system;
+  Close();
+  if (GetPathKind(name) != PathKind::File) return false;
+  auto& state = host::State();
+  auto open = std::make_unique<OpenFile>();
+  auto it = state.files.find(Lower(name));
+  if (it != state.files.end()) {
+    open->contents = it->second;
+    size = open->contents.size();
+  } else {
+    open->real = std::fopen(HostPath(name).c_str(), "rb");
+    if (!open->real) return false;
+    struct stat info {};
+    if (fstat(fileno(open->real), &info) != 0) {
+      std::fclose(open->real);
+      return false;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
   }
-  struct stat info {};
-  if (fstat(fileno(file->real), &info) != 0) return false;
-  *length = static_cast<std::uint64_t>(info.st_size);
+  handle = open.release();
   return true;
 }
 
-std::size_t ReadFileAt(FileHandle handle, std::uint64_t offset, void* buffer, std::size_t count) {
-  auto* file = static_cast<HostFile*>(handle);
-  if (file == nullptr || buffer == nullptr) return 0;
-  if (file->overlay) {
-    if (offset >= file->overlay->size()) return 0;
-    std::size_t available = file->overlay->size() - static_cast<std::size_t>(offset);
-    std::size_t got = std::min(count, available);
-    std::memcpy(buffer, file->overlay->data() + offset, got);
-    return got;
-  }
-  if (fseeko(file->real, static_cast<off_t>(offset), SEEK_SET) != 0) return 0;
-  return std::fread(buffer, 1, count, file->real);
+void FileReader::Close() {
+  auto* open = static_cast<OpenFile*>(handle);
+  if (open && open->real) std::fclose(open->real);
+  delete open;
+  handle = nullptr;
+  size = 0;
 }
 
-void CloseFile(FileHandle handle) {
-  auto* file = static_cast<HostFile*>(handle);
-  if (file == nullptr) return;
-  if (file->real) std::fclose(file->real);
-  delete file;
+std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) {
+  auto* open = static_cast<OpenFile*>(handle);
+  if (!open) return 0;
+  std::size_t got = 0;
+  if (!open->real) {
+    if (offset < open->contents.size()) {
+      got = std::min<std::size_t>(count, open->contents.size() - static_cast<std::size_t>(offset));
+      std::memcpy(buffer, open->contents.data() + offset, got);
+    }
+  } else if (fseeko(open->real, static_cast<off_t>(offset), SEEK_SET) == 0) {
+    got = std::fread(buffer, 1, count, open->real);
+  }
+  host::State().fileBytesRead += got;
+  return got;
 }
 
 std::vector<std::string> FindFiles(const char* pattern) {
@@ -181,5 +162,7 @@ void PutFile(const std::string& name, const std::string& contents) {
 }
 
 void PutDirectory(const std::string& name) { State().directories.insert(Lower(name)); }
+
+std::uint64_t FileBytesRead() { return State().fileBytesRead; }
 
 }  // namespace host

@@ -3,20 +3,16 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <new>
+
+#include "support/wildcard_match.h"
 
 namespace platform {
 
-PathKind GetPathKind(const char* name) {
-  if (name == nullptr || *name == '\0') return PathKind::Missing;
-  DWORD attributes = GetFileAttributesA(name);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::File;
-}
-
 namespace {
 
-// Reserves room for the whole file; false when the memory cannot be had.
+// Makes room for the whole file; false when the memory cannot be had.
 bool MakeRoom(std::vector<unsigned char>& bytes, std::size_t size) {
   try {
     bytes.resize(size);
@@ -27,6 +23,13 @@ bool MakeRoom(std::vector<unsigned char>& bytes, std::size_t size) {
 }
 
 }  // namespace
+
+PathKind GetPathKind(const char* name) {
+  if (name == nullptr || *name == '\0') return PathKind::Missing;
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::File;
+}
 
 bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   bytes.clear();
@@ -50,49 +53,62 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   return ok;
 }
 
-FileHandle OpenFileForReading(const char* name) {
-  if (name == nullptr) return nullptr;
+bool FileReader::Open(const char* name) {
+  Close();
+  if (name == nullptr) return false;
   HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? nullptr : file;
-}
-
-bool GetFileLength(FileHandle file, std::uint64_t* length) {
-  LARGE_INTEGER size{};
-  if (file == nullptr || length == nullptr || !GetFileSizeEx(static_cast<HANDLE>(file), &size)) return false;
-  *length = static_cast<std::uint64_t>(size.QuadPart);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER length{};
+  if (!GetFileSizeEx(file, &length)) {
+    CloseHandle(file);
+    return false;
+  }
+  handle = file;
+  size = static_cast<std::uint64_t>(length.QuadPart);
   return true;
 }
 
-std::size_t ReadFileAt(FileHandle file, std::uint64_t offset, void* buffer, std::size_t count) {
-  if (file == nullptr || buffer == nullptr) return 0;
-  LARGE_INTEGER position{};
+void FileReader::Close() {
+  if (handle) CloseHandle(static_cast<HANDLE>(handle));
+  handle = nullptr;
+  size = 0;
+}
+
+std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) {
+  if (!handle) return 0;
+  LARGE_INTEGER position;
   position.QuadPart = static_cast<LONGLONG>(offset);
-  if (!SetFilePointerEx(static_cast<HANDLE>(file), position, nullptr, FILE_BEGIN)) return 0;
-  // One read of a DWORD at most; a longer request goes on in further reads.
+  if (!SetFilePointerEx(static_cast<HANDLE>(handle), position, nullptr, FILE_BEGIN)) return 0;
   std::size_t total = 0;
-  auto* bytes = static_cast<unsigned char*>(buffer);
   while (total < count) {
-    DWORD want = static_cast<DWORD>(count - total > 0x40000000u ? 0x40000000u : count - total);
+    // ReadFile takes 32-bit counts; a read may also return fewer bytes
+    // than asked for before the end (pipes, network files).
+    DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - total, 0x40000000));
     DWORD got = 0;
-    if (!ReadFile(static_cast<HANDLE>(file), bytes + total, want, &got, nullptr) || got == 0) break;
+    if (!ReadFile(static_cast<HANDLE>(handle), static_cast<char*>(buffer) + total, want, &got, nullptr) || got == 0)
+      break;
     total += got;
   }
   return total;
 }
 
-void CloseFile(FileHandle file) {
-  if (file) CloseHandle(static_cast<HANDLE>(file));
-}
-
 std::vector<std::string> FindFiles(const char* pattern) {
   std::vector<std::string> found;
+  if (pattern == nullptr) return found;
   WIN32_FIND_DATAA match;
   HANDLE search = FindFirstFileA(pattern, &match);
   if (search == INVALID_HANDLE_VALUE) return found;
+  // The search also matches each file's short name: a backup named
+  // "ADAPTER.RENOLD" (short name "ADAPTE~1.REN") would pass for "*.REN".
+  // Only names that match by themselves are reported.
+  const char* leaf = pattern;
+  for (const char* at = pattern; *at; ++at) {
+    if (*at == '\\' || *at == '/') leaf = at + 1;
+  }
   try {
     do {
-      found.push_back(match.cFileName);
+      if (WildcardMatch(leaf, match.cFileName)) found.push_back(match.cFileName);
     } while (FindNextFileA(search, &match));
   } catch (const std::bad_alloc&) {
     found.clear();  // a list cut short would hide modules without a word
