@@ -397,6 +397,35 @@ TEST_F(PictureReadersTest, FilesLoadLikeTheirBytesInMemory) {
   }
 }
 
+// Raw pixels go from the file straight into the picture, and coded ones
+// are read no further than the window in which the picture ends: a file
+// with megabytes after its picture costs no more than the picture.
+TEST_F(PictureReadersTest, FilesAreReadNoFurtherThanThePictureNeeds) {
+  const Bytes pixels = fixtures::TestPixels(64, 16, 5);
+  const Bytes trailer(1 << 20, 0x11);
+  const struct {
+    const char* name;
+    Bytes file;
+    std::uint64_t mostRead;
+  } cases[] = {
+      {"pic.bmp", fixtures::MakeBmp(64, 16, pixels), 54 + 64 * 16},
+      {"pic.rid", fixtures::MakeRid(64, -16, pixels), 32 + 64 * 16},
+      {"pic.pcx", fixtures::MakePcx(64, 16, 1, pixels), 128 + 64 * 1024},
+      {"pic.pid", fixtures::MakePid(64, 16, pixels, true), 32 + 64 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = c.file;
+    file.insert(file.end(), trailer.begin(), trailer.end());
+    host::PutFile(c.name, fixtures::AsText(file));
+    std::uint64_t before = host::FileBytesRead();
+    ASSERT_EQ(picture.Load(c.name, nullptr, 0), 1);
+    EXPECT_EQ(TopDownPixels(picture), pixels);
+    EXPECT_LE(host::FileBytesRead() - before, c.mostRead);
+    picture.Free();
+  }
+}
+
 // Codes that write nothing (empty runs, empty skips) may make one row's
 // code longer than any read; the row still decodes.
 TEST_F(PictureReadersTest, ARowWhoseCodeOutlastsAReadStillLoads) {
