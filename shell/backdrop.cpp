@@ -11,8 +11,10 @@ void LoadBackdrop(platform::WindowHandle window) {
   ReleaseBackdrop();
   state.backdrop = new PictureSet;
   if (!state.backdrop->Init(state.instance, window)) return;
-  // The palette is current before the bitmap loads, so that the load
-  // already sees the colours it will be drawn with.
+  // Palette first, then the picture: the order the window has always used.
+  // Making the palette current does not reach the load, which creates the
+  // picture in the window's context without selecting it; the palette acts
+  // when drawing selects it.
   state.backdropPalette = state.backdrop->LoadPalette("TARVO", 1);
   state.backdrop->currentPalette = state.backdropPalette;
   state.backdropBitmap = state.backdrop->LoadBitmap("TARVO", 0);
