@@ -17,7 +17,7 @@ void LoadBackdrop(platform::WindowHandle window) {
   // when drawing selects it.
   state.backdropPalette = state.backdrop->LoadPalette("TARVO", 1);
   state.backdrop->currentPalette = state.backdropPalette;
-  state.backdropBitmap = state.backdrop->LoadBitmap("TARVO", 0);
+  state.backdropBitmap = state.backdrop->LoadPicture("TARVO", 0);
 }
 
 void DrawBackdrop(int left, int top, int width, int height, bool background) {
