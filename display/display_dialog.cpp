@@ -12,7 +12,8 @@
 
 namespace {
 
-void WithLists(HWND dialog, int (*operation)(DisplayConfig&, HWND, HWND, HWND)) {
+void WithLists(HWND dialog,
+               int (*operation)(DisplayConfig&, platform::WindowHandle, platform::WindowHandle, platform::WindowHandle)) {
   DisplayConfig* config = TheLauncher().display;
   if (config == nullptr) return;
   // The result is not needed: a level left without selection simply stays so.
