@@ -6,9 +6,9 @@
 #include "display/display_config.h"
 #include "display/display_lists.h"
 #include "display/display_opening.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/dialog_icon.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void OnCommand(HWND dialog, WPARAM command) {
 INT_PTR CALLBACK DisplayDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      SetDialogIcon(dialog);
+      platform::SetDialogIcon(dialog, TheLauncher().instance);
       WithLists(dialog, FillDisplayLists);
       WithLists(dialog, SyncDisplayLists);
       return TRUE;

@@ -2,7 +2,7 @@
 #include "shell/backdrop.h"
 
 #include "platform/graphics.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/picture_drawing.h"
 #include "support/picture_set.h"
 

@@ -7,10 +7,10 @@
 #include "platform/ui.h"
 #include "shell/config_script.h"
 #include "shell/game_launch.h"
-#include "shell/launcher_state.h"
 #include "shell/launcher_release.h"
 #include "shell/process_detection.h"
 #include "shell/start_flags.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 namespace {

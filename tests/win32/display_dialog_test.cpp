@@ -12,7 +12,7 @@
 #include "display/display_lists.h"
 #include "display/display_opening.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "tests/fixtures/display_tree.h"
 
 namespace {
