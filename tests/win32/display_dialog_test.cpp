@@ -25,6 +25,7 @@ std::string WindowText(HWND window) {
 
 using fixtures::AddRenderer;
 
+// Over the tree of tests/fixtures/display_tree.h.
 class DisplayDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
