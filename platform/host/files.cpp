@@ -11,26 +11,11 @@
 #include <memory>
 
 #include "platform/host/host_state.h"
+#include "support/wildcard_match.h"
 
 namespace {
 
 using host::Lower;
-
-// Windows wildcard match, ignoring case: '*' any run, '?' one character.
-bool WildcardMatch(const char* pattern, const char* name) {
-  if (*pattern == '\0') return *name == '\0';
-  if (*pattern == '*') {
-    for (const char* rest = name;; ++rest) {
-      if (WildcardMatch(pattern + 1, rest)) return true;
-      if (*rest == '\0') return false;
-    }
-  }
-  if (*name == '\0') return false;
-  if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
-                             std::tolower(static_cast<unsigned char>(*name)))
-    return false;
-  return WildcardMatch(pattern + 1, name + 1);
-}
 
 // The host file system uses '/', the Launcher's names '\\'.
 std::string HostPath(const std::string& name) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "support/wildcard_match.h"
+
 namespace platform {
 
 PathKind GetPathKind(const char* name) {
@@ -78,11 +80,19 @@ std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t c
 
 std::vector<std::string> FindFiles(const char* pattern) {
   std::vector<std::string> found;
+  if (pattern == nullptr) return found;
   WIN32_FIND_DATAA match;
   HANDLE search = FindFirstFileA(pattern, &match);
   if (search == INVALID_HANDLE_VALUE) return found;
+  // The search also matches each file's short name: a backup named
+  // "ADAPTER.RENOLD" (short name "ADAPTE~1.REN") would pass for "*.REN".
+  // Only names that match by themselves are reported.
+  const char* leaf = pattern;
+  for (const char* at = pattern; *at; ++at) {
+    if (*at == '\\' || *at == '/') leaf = at + 1;
+  }
   do {
-    found.push_back(match.cFileName);
+    if (WildcardMatch(leaf, match.cFileName)) found.push_back(match.cFileName);
   } while (FindNextFileA(search, &match));
   FindClose(search);
   return found;

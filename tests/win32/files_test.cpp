@@ -1,10 +1,14 @@
-// tests/win32/file_reader_test.cpp: reading files in pieces through the
-// real file system: offsets past 4 GiB, short reads at the end, names that
-// are not files, and the script reader stopping early in a huge file.
+// tests/win32/files_test.cpp: the file seam over the real file system:
+// reading in pieces (offsets past 4 GiB, short reads at the end, names that
+// are not files, the script reader stopping early in a huge file) and the
+// wildcard search.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "shell/config_script.h"
@@ -15,8 +19,8 @@ namespace {
 // A file that exists for one test: `head`, then holes up to `size` bytes.
 class ScratchFile {
  public:
-  ScratchFile(const char* name, const std::string& head, std::uint64_t size) : name_(name) {
-    HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ScratchFile(const std::string& name, const std::string& head, std::uint64_t size) : name_(name) {
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE) << "cannot create " << name << ", error " << GetLastError();
     DWORD written = 0;
     WriteFile(file, head.data(), static_cast<DWORD>(head.size()), &written, nullptr);
@@ -26,10 +30,10 @@ class ScratchFile {
         << "cannot extend " << name << " to " << size << " bytes, error " << GetLastError();
     CloseHandle(file);
   }
-  ~ScratchFile() { DeleteFileA(name_); }
+  ~ScratchFile() { DeleteFileA(name_.c_str()); }
 
  private:
-  const char* name_;
+  std::string name_;
 };
 
 TEST(FileReaderTest, ReadsPiecesAtAnyOffsetAndShortAtTheEnd) {
@@ -76,6 +80,18 @@ TEST(FileReaderTest, TheScriptScanStopsReadingAfterTheKeysOfAHugeScript) {
   TheLauncher().gameRuns = 0;
   ScanGameConfig("huge.cfg");
   EXPECT_EQ(TheLauncher().gameRuns, 6);
+}
+
+TEST(FindFilesTest, NamesMatchByThemselvesNotByTheirShortNames) {
+  CreateDirectoryA("find.dir", nullptr);
+  const char* const files[] = {"A.REN", "b.ren", "C.RENOLD", "long name file.renx", "D.REN.bak", "E.RE"};
+  std::vector<std::unique_ptr<ScratchFile>> scratch;
+  for (const char* file : files) scratch.push_back(std::make_unique<ScratchFile>("find.dir\\" + std::string(file), "", 0));
+  std::vector<std::string> found = platform::FindFiles("find.dir\\*.REN");
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"A.REN", "b.ren"}));
+  scratch.clear();
+  RemoveDirectoryA("find.dir");
 }
 
 }  // namespace
