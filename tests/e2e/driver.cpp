@@ -50,7 +50,8 @@ std::string ReadFileText(const std::string& path) {
   return text.str();
 }
 
-// The lines of a file, each without its line feed.
+}  // namespace
+
 std::vector<std::string> ReadFileLines(const std::string& path) {
   std::vector<std::string> lines;
   std::string text = ReadFileText(path);
@@ -59,8 +60,6 @@ std::vector<std::string> ReadFileLines(const std::string& path) {
     lines.push_back(text.substr(start, end - start));
   return lines;
 }
-
-}  // namespace
 
 // ---- registry ----
 
@@ -189,7 +188,8 @@ void MarkAsRunBefore(const GameFolder& folder) {
 
 // ---- process ----
 
-LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& args, const std::string& program) {
+LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& args, const std::string& program,
+                                 const STARTUPINFOA* given) {
   // The stand-in game inherits this through the Launcher.
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
   // Quoted, as the shell starts a program, so that a folder with blanks
@@ -200,6 +200,7 @@ LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& ar
   std::vector<char> writable(commandLine.begin(), commandLine.end());
   writable.push_back('\0');
   STARTUPINFOA startup{};
+  if (given) startup = *given;
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
   if (CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &startup,

@@ -66,11 +66,11 @@ const char* const kTestModules[] = {"TITLED.REN", "PLAIN.REN", "FULLTEXT.REN", "
 
 TEST_F(RendererModulesTest, ScanAddsTheGoodModulesAndSkipsTheOthers) {
   EnterFolder("test-renderers");
-  UINT before = SetErrorMode(SEM_FAILCRITICALERRORS);
+  UINT before = SetErrorMode(SEM_NOGPFAULTERRORBOX);
   int added = ScanRenderers(config, "");
   UINT after = SetErrorMode(before);
-  EXPECT_EQ(after, static_cast<UINT>(SEM_FAILCRITICALERRORS)) << "the error mode was not restored";
-  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8000") << "error mode while TITLED.REN was loaded";
+  EXPECT_EQ(after, static_cast<UINT>(SEM_NOGPFAULTERRORBOX)) << "the error mode was not restored";
+  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8001") << "error mode while TITLED.REN was loaded";
 
   EXPECT_EQ(added, 3) << "only TITLED, PLAIN and FULLTEXT meet the contract";
   std::set<std::string> names;
