@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/dialog_icon.h"
 #include "shell/launcher_run.h"
-#include "shell/launcher_state.h"
 #include "shell/main_window_events.h"
 #include "shell/web_links.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
 }
 
 void InitMainWindow(HWND window) {
-  SetDialogIcon(window);
+  platform::SetDialogIcon(window, TheLauncher().instance);
   StartMainWindowShowing(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);

@@ -4,7 +4,7 @@
 
 #include "platform/web_and_sound.h"
 #include "shell/backdrop.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 

@@ -35,7 +35,7 @@ ImagePalette* PictureSet::LoadPalette(const char* name, std::uint32_t flags) {
   return palettes.back().get();
 }
 
-DibImage* PictureSet::LoadBitmap(const char* name, std::uint32_t flags) {
+DibImage* PictureSet::LoadPicture(const char* name, std::uint32_t flags) {
   platform::DeviceContext context = platform::GetWindowContext(window);
   resourceModule = instance;
   std::unique_ptr<DibImage> picture(new (std::nothrow) DibImage);

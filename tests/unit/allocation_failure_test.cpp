@@ -106,7 +106,7 @@ TEST_F(AllocationFailureTest, PictureSetKeepsNothingItCouldNotFinish) {
   FailEachAllocationInTurn([&] { return set.LoadPalette("TARVO", 1) != nullptr; }, empty);
   set.Clear();
   set.Init(&module, nullptr);
-  FailEachAllocationInTurn([&] { return set.LoadBitmap("TARVO", 0) != nullptr; }, empty);
+  FailEachAllocationInTurn([&] { return set.LoadPicture("TARVO", 0) != nullptr; }, empty);
   set.Clear();
 }
 

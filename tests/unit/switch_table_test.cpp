@@ -8,7 +8,7 @@
 
 #include "options/info_entries.h"
 #include "options/switch_table.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 
