@@ -2,6 +2,7 @@
 // Implemented by platform/win32/processes.cpp and platform/host/processes.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@ namespace platform {
 struct ProcessImage {
   std::string moduleName;  // file name, for example "TARVODEM.EXE"
   std::string exePath;     // full path
+  std::uint32_t processId = 0;
 };
+
+// The id of the calling process.
+std::uint32_t CurrentProcessId();
 
 // Lists the executables of the running processes. A process whose module
 // list cannot be read is left out. False when the system offers no process

@@ -48,6 +48,12 @@ void SetProcessImages(std::optional<std::vector<platform::ProcessImage>> images)
 // Every command line handed to StartProcess, in order.
 const std::vector<std::string>& StartedProcesses();
 void FailProcessStarts(bool fail);
+// The id CurrentProcessId reports (100 unless set).
+void SetCurrentProcessId(std::uint32_t processId);
+// Lets the process show a window that can be brought forward.
+void GiveProcessAWindow(std::uint32_t processId);
+// Every process asked to bring its window forward, in order.
+const std::vector<std::uint32_t>& ProcessesBroughtForward();
 
 // ---- keyboard ----
 void SetShiftHeld(bool held);

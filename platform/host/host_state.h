@@ -32,6 +32,9 @@ struct HostState {
   std::set<std::string> directories;          // lower-cased names
 
   std::optional<std::vector<platform::ProcessImage>> processImages{std::vector<platform::ProcessImage>{}};
+  std::uint32_t currentProcessId = 100;
+  std::set<std::uint32_t> processesWithWindows;
+  std::vector<std::uint32_t> processesBroughtForward;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;
 

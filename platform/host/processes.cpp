@@ -13,6 +13,8 @@ bool ListProcessImages(std::vector<ProcessImage>& images) {
   return true;
 }
 
+std::uint32_t CurrentProcessId() { return host::State().currentProcessId; }
+
 bool StartProcess(const std::string& commandLine) {
   auto& state = host::State();
   if (state.failProcessStarts) return false;
@@ -29,5 +31,6 @@ void SetProcessImages(std::optional<std::vector<platform::ProcessImage>> images)
 }
 const std::vector<std::string>& StartedProcesses() { return State().startedProcesses; }
 void FailProcessStarts(bool fail) { State().failProcessStarts = fail; }
+void SetCurrentProcessId(std::uint32_t processId) { State().currentProcessId = processId; }
 
 }  // namespace host

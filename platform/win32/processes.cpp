@@ -58,13 +58,16 @@ bool ListProcessImages(std::vector<ProcessImage>& images) {
   bool any = help.processFirst(processes, &process) != FALSE;
   while (any) {
     MODULEENTRY32 module;
-    if (ExecutableModule(help, process.th32ProcessID, module)) images.push_back({module.szModule, module.szExePath});
+    if (ExecutableModule(help, process.th32ProcessID, module))
+      images.push_back({module.szModule, module.szExePath, process.th32ProcessID});
     process.dwSize = sizeof process;
     any = help.processNext(processes, &process) != FALSE;
   }
   CloseHandle(processes);
   return true;
 }
+
+std::uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
 
 bool StartProcess(const std::string& commandLine) {
   // CreateProcessA may write into the command line, so it gets a copy.

@@ -82,19 +82,70 @@ class LauncherRunTest : public LauncherTest {
   }
 };
 
-TEST_F(LauncherRunTest, ASecondCopyStopsWithZeroBeforeTouchingAnything) {
-  host::SetProcessImages(std::vector<platform::ProcessImage>{{"TARVODEM.EXE", "a"}, {"tarvodem.exe", "b"}});
+TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTouchingAnything) {
+  host::SetCurrentProcessId(20);
+  host::GiveProcessAWindow(10);
+  host::GiveProcessAWindow(20);
+  host::SetProcessImages(std::vector<platform::ProcessImage>{
+      {"explorer.exe", "C:\\windows\\explorer.exe", 5}, {"TARVODEM.EXE", "a", 10}, {"tarvodem.exe", "b", 20}});
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
+  EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{10})
+      << "only the other copy, not this one nor another program";
   EXPECT_FALSE(host::RegistryKeyExists(kKey));
   EXPECT_TRUE(host::DialogsRun().empty());
+  EXPECT_TRUE(host::ShownMessageBoxes().empty());
   EXPECT_TRUE(host::StartedProcesses().empty());
 }
 
-TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedStopsWithZero) {
+TEST_F(LauncherRunTest, ASingleCopyBringsNothingForward) {
+  EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+  EXPECT_TRUE(host::ProcessesBroughtForward().empty());
+}
+
+TEST(BringRunningCopyForwardTest, AsksOtherCopiesInTurnUntilOneHasAWindow) {
+  using platform::ProcessImage;
+  struct Case {
+    const char* label;
+    std::vector<ProcessImage> images;
+    std::vector<std::uint32_t> withWindows;
+    bool expected;
+    std::vector<std::uint32_t> asked;
+  };
+  const Case cases[] = {
+      {"the other copy has a window", {{"TARVODEM.EXE", "a", 100}, {"TARVODEM.EXE", "b", 7}}, {7}, true, {7}},
+      {"the first copy asked has none yet",
+       {{"TARVODEM.EXE", "a", 7}, {"TARVODEM.EXE", "b", 100}, {"tarvodem.exe", "c", 8}}, {8}, true, {7, 8}},
+      {"no copy shows a window", {{"TARVODEM.EXE", "a", 7}, {"TARVODEM.EXE", "b", 100}}, {}, false, {7}},
+      {"only this process", {{"TARVODEM.EXE", "a", 100}}, {100}, false, {}},
+      {"another program", {{"OTHER.EXE", "a", 9}, {"TARVODEM.EXE", "b", 100}}, {9}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    host::ResetPlatform();
+    host::SetProcessImages(c.images);
+    for (std::uint32_t id : c.withWindows) host::GiveProcessAWindow(id);
+    EXPECT_EQ(BringRunningCopyForward("TARVODEM.EXE"), c.expected);
+    EXPECT_EQ(host::ProcessesBroughtForward(), c.asked);
+  }
+  host::ResetPlatform();
+  host::SetProcessImages(std::nullopt);
+  EXPECT_FALSE(BringRunningCopyForward("TARVODEM.EXE")) << "no snapshot service";
+}
+
+TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedSaysSoAndStopsWithZero) {
+  host::PutString(kMessageSettingsUnavailable, "settings unavailable");
   host::DenyKeyCreation("HKLM\\Software\\Corvath Productions");
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
   EXPECT_TRUE(host::DialogsRun().empty());
-  EXPECT_TRUE(host::ShownMessageBoxes().empty()) << "the stop is silent";
+  ASSERT_EQ(host::ShownMessageBoxes().size(), 1u) << "the player is told why nothing comes";
+  const host::ShownMessageBox& box = host::ShownMessageBoxes()[0];
+  EXPECT_EQ(box.text, "settings unavailable");
+  EXPECT_EQ(box.caption, "Tarvo Demo");
+  EXPECT_EQ(box.style, platform::kBoxOk | platform::kBoxIconExclamation);
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_TRUE(host::StartedProcesses().empty());
+  EXPECT_EQ(TheLauncher().settings, nullptr);
+  EXPECT_EQ(host::OpenRegistryHandles(), 0) << "the failed store leaves no key open";
 }
 
 TEST_F(LauncherRunTest, QuitWritesVersionAndEveryNumberWithTheRunCountRaised) {
