@@ -31,8 +31,9 @@ struct HostState {
   std::map<std::string, std::string> fileNames;  // lower-cased name -> name as put
   std::set<std::string> directories;          // lower-cased names
 
-  std::optional<std::vector<platform::ProcessImage>> processImages{std::vector<platform::ProcessImage>{}};
-  std::uint32_t currentProcessId = 100;
+  std::optional<std::vector<HostProcess>> processTable{std::vector<HostProcess>{}};
+  std::uint32_t currentProcessId = 0;
+  int moduleSnapshots = 0;
   std::set<std::uint32_t> processesWithWindows;
   std::vector<std::uint32_t> processesBroughtForward;
   std::vector<std::string> startedProcesses;

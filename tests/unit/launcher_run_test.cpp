@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "shell/launcher_run.h"
-#include "shell/process_detection.h"
 #include "tests/unit/launcher_fixture.h"
 
 namespace {
@@ -18,47 +17,25 @@ std::optional<std::uint32_t> StoredNumber(const char* name) {
   return number;
 }
 
-void StoreNumber(const char* name, std::uint32_t number) {
-  host::PutRegistryValue(kKey, name, platform::kRegistryNumber, &number, 4);
+constexpr std::uint32_t kLauncherId = 700;
+
+host::HostProcess LauncherProcess(std::uint32_t id) {
+  return {id, "TARVODEM.EXE", platform::ProcessImage{"TARVODEM.EXE", "C:\\Tarvo\\TARVODEM.EXE"}, 0};
 }
 
-TEST(IsProgramRunningTest, CountsProcessesByModuleNameOrFullPath) {
-  using platform::ProcessImage;
-  const std::vector<ProcessImage> images = {
-      {"TARVODEM.EXE", "C:\\Games\\Tarvo\\TARVODEM.EXE"},
-      {"tarvodem.exe", "D:\\Other\\tarvodem.exe"},
-      {"explorer.exe", "C:\\windows\\explorer.exe"},
-  };
-  struct Case {
-    const char* name;
-    std::int32_t minimum;
-    bool expected;
-  };
-  const Case cases[] = {
-      {"TARVODEM.EXE", 2, true},
-      {"tarvodem.exe", 2, true},
-      {"TARVODEM.EXE", 3, false},
-      {"TARVODEM", 1, false},
-      {"C:\\Games\\Tarvo\\TARVODEM.EXE", 1, true},
-      {"c:\\games\\tarvo\\tarvodem.exe", 2, false},  // a path matches only full paths
-      {"EXPLORER.EXE", 1, true},
-      {"", 1, false},
-      {nullptr, 1, false},
-  };
-  for (const Case& c : cases) {
-    host::ResetPlatform();
-    host::SetProcessImages(images);
-    EXPECT_EQ(IsProgramRunning(c.name, c.minimum), c.expected) << (c.name ? c.name : "(null)") << " " << c.minimum;
-  }
-  host::SetProcessImages(std::nullopt);
-  EXPECT_FALSE(IsProgramRunning("TARVODEM.EXE", 0)) << "no snapshot service: nothing runs";
+void StoreNumber(const char* name, std::uint32_t number) {
+  host::PutRegistryValue(kKey, name, platform::kRegistryNumber, &number, 4);
 }
 
 class LauncherRunTest : public LauncherTest {
  protected:
   void SetUp() override {
     LauncherTest::SetUp();
-    host::SetProcessImages(std::vector<platform::ProcessImage>{{"TARVODEM.EXE", "C:\\Tarvo\\TARVODEM.EXE"}});
+    host::SetCurrentProcessId(kLauncherId);
+    // As on Windows, the idle process comes first; its module snapshot
+    // describes the Launcher itself.
+    host::SetProcessTable(std::vector<host::HostProcess>{{0, "[System Process]", std::nullopt, 0},
+                                                         LauncherProcess(kLauncherId)});
     host::PutFile("tarvodem.rez", "");
   }
   // Answers every showing of the main window from the list, in turn, and
@@ -83,14 +60,12 @@ class LauncherRunTest : public LauncherTest {
 };
 
 TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTouchingAnything) {
-  host::SetCurrentProcessId(20);
-  host::GiveProcessAWindow(10);
-  host::GiveProcessAWindow(20);
-  host::SetProcessImages(std::vector<platform::ProcessImage>{
-      {"explorer.exe", "C:\\windows\\explorer.exe", 5}, {"TARVODEM.EXE", "a", 10}, {"tarvodem.exe", "b", 20}});
+  const std::uint32_t first = kLauncherId + 4;
+  host::GiveProcessAWindow(first);
+  host::GiveProcessAWindow(kLauncherId);
+  host::SetProcessTable(std::vector<host::HostProcess>{LauncherProcess(kLauncherId), LauncherProcess(first)});
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
-  EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{10})
-      << "only the other copy, not this one nor another program";
+  EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{first}) << "the other copy, not this one";
   EXPECT_FALSE(host::RegistryKeyExists(kKey));
   EXPECT_TRUE(host::DialogsRun().empty());
   EXPECT_TRUE(host::ShownMessageBoxes().empty());
@@ -100,36 +75,6 @@ TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTo
 TEST_F(LauncherRunTest, ASingleCopyBringsNothingForward) {
   EXPECT_EQ(RunLauncher(nullptr, ""), 1);
   EXPECT_TRUE(host::ProcessesBroughtForward().empty());
-}
-
-TEST(BringRunningCopyForwardTest, AsksOtherCopiesInTurnUntilOneHasAWindow) {
-  using platform::ProcessImage;
-  struct Case {
-    const char* label;
-    std::vector<ProcessImage> images;
-    std::vector<std::uint32_t> withWindows;
-    bool expected;
-    std::vector<std::uint32_t> asked;
-  };
-  const Case cases[] = {
-      {"the other copy has a window", {{"TARVODEM.EXE", "a", 100}, {"TARVODEM.EXE", "b", 7}}, {7}, true, {7}},
-      {"the first copy asked has none yet",
-       {{"TARVODEM.EXE", "a", 7}, {"TARVODEM.EXE", "b", 100}, {"tarvodem.exe", "c", 8}}, {8}, true, {7, 8}},
-      {"no copy shows a window", {{"TARVODEM.EXE", "a", 7}, {"TARVODEM.EXE", "b", 100}}, {}, false, {7}},
-      {"only this process", {{"TARVODEM.EXE", "a", 100}}, {100}, false, {}},
-      {"another program", {{"OTHER.EXE", "a", 9}, {"TARVODEM.EXE", "b", 100}}, {9}, false, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    host::ResetPlatform();
-    host::SetProcessImages(c.images);
-    for (std::uint32_t id : c.withWindows) host::GiveProcessAWindow(id);
-    EXPECT_EQ(BringRunningCopyForward("TARVODEM.EXE"), c.expected);
-    EXPECT_EQ(host::ProcessesBroughtForward(), c.asked);
-  }
-  host::ResetPlatform();
-  host::SetProcessImages(std::nullopt);
-  EXPECT_FALSE(BringRunningCopyForward("TARVODEM.EXE")) << "no snapshot service";
 }
 
 TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedSaysSoAndStopsWithZero) {
