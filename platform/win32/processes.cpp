@@ -51,8 +51,6 @@ bool ListProcesses(std::vector<ProcessRecord>& records) {
   process.dwSize = sizeof process;
   bool any = help.processFirst(processes, &process) != FALSE;
   while (any) {
-std::uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
-
     records.push_back({process.th32ProcessID, process.szExeFile});
     process.dwSize = sizeof process;
     any = help.processNext(processes, &process) != FALSE;
