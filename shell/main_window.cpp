@@ -9,12 +9,12 @@
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
 #include "platform/web_and_sound.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/backdrop.h"
-#include "shell/dialog_icon.h"
 #include "shell/launcher_run.h"
-#include "shell/launcher_state.h"
 #include "shell/web_links.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
 void PlayWelcomeSound() { platform::PlaySoundResource(TheLauncher().instance, "TARVO"); }
 
 void InitMainWindow(HWND window) {
-  SetDialogIcon(window);
+  platform::SetDialogIcon(window, TheLauncher().instance);
   LoadBackdrop(window);
   PlayWelcomeSound();
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
