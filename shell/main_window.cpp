@@ -60,6 +60,7 @@ void PlayWelcomeSound() { platform::PlaySoundResource(TheLauncher().instance, "T
 
 void InitMainWindow(HWND window) {
   SetDialogIcon(window);
+  LoadLinkCursors();
   LoadBackdrop(window);
   PlayWelcomeSound();
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
