@@ -2,10 +2,17 @@
 // Implemented by platform/win32/processes.cpp and platform/host/processes.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// One record of the system's process list.
+struct ProcessRecord {
+  std::uint32_t id = 0;  // 0 is Windows' idle process, which runs no program
+  std::string exeFile;   // its executable's file name (a full path on old systems)
+};
 
 // The executable module of one running process.
 struct ProcessImage {
@@ -13,10 +20,20 @@ struct ProcessImage {
   std::string exePath;     // full path
 };
 
-// Lists the executables of the running processes. A process whose module
-// list cannot be read is left out. False when the system offers no process
+// How a look at one process's modules went.
+enum class ModuleSnapshot {
+  taken,     // the image was read
+  refused,   // the modules cannot be read (access, a 64-bit process, gone)
+  tryAgain,  // the process's module list was changing; a new try may succeed
+};
+
+// Lists the running processes. False when the system offers no process
 // snapshot or refuses one.
-bool ListProcessImages(std::vector<ProcessImage>& images);
+bool ListProcesses(std::vector<ProcessRecord>& records);
+
+// Reads the executable module of process `processId`. As on Windows, id 0
+// means the calling process.
+ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image);
 
 // Starts a program from a whole command line (its first word names the
 // program, found by the system's search rules), passing on this process's

@@ -18,6 +18,10 @@ inline bool EqualIgnoringCase(const char* a, const char* b, std::size_t count) {
 }
 
 // True when the two whole texts are equal ignoring case.
+inline bool EqualIgnoringCase(const char* a, const char* b) {
+  std::size_t length = std::strlen(a);
+  return length == std::strlen(b) && EqualIgnoringCase(a, b, length);
+}
 inline bool EqualIgnoringCase(const std::string& a, const char* b) {
   return a.size() == std::strlen(b) && EqualIgnoringCase(a.c_str(), b, a.size());
 }

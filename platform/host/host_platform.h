@@ -42,9 +42,19 @@ int OpenRegistryHandles();
 void PutFile(const std::string& name, const std::string& contents);
 void PutDirectory(const std::string& name);
 
-// ---- processes ----
-// The list the next snapshots report; nullopt: no snapshot service.
-void SetProcessImages(std::optional<std::vector<platform::ProcessImage>> images);
+// ---- processes: a table that behaves as Windows' process snapshots do ----
+struct HostProcess {
+  std::uint32_t id = 0;
+  std::string exeFile;                          // what the process list reports
+  std::optional<platform::ProcessImage> image;  // nullopt: its modules cannot be read
+  int busySnapshots = 0;  // module snapshots that fail with "try again" before one succeeds
+};
+// The table the next snapshots report; nullopt: no snapshot service.
+void SetProcessTable(std::optional<std::vector<HostProcess>> table);
+// The calling process's id: a module snapshot of id 0 answers with its image.
+void SetCurrentProcessId(std::uint32_t id);
+// Module snapshots asked for so far.
+int ModuleSnapshotsTaken();
 // Every command line handed to StartProcess, in order.
 const std::vector<std::string>& StartedProcesses();
 void FailProcessStarts(bool fail);

@@ -31,7 +31,9 @@ struct HostState {
   std::map<std::string, std::string> fileNames;  // lower-cased name -> name as put
   std::set<std::string> directories;          // lower-cased names
 
-  std::optional<std::vector<platform::ProcessImage>> processImages{std::vector<platform::ProcessImage>{}};
+  std::optional<std::vector<HostProcess>> processTable{std::vector<HostProcess>{}};
+  std::uint32_t currentProcessId = 0;
+  int moduleSnapshots = 0;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;
 

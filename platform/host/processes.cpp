@@ -1,16 +1,36 @@
-// platform/host/processes.cpp: platform/processes.h over a process list and
-// a record of started command lines that tests arrange and read.
+// platform/host/processes.cpp: platform/processes.h over a process table
+// that tests arrange, and a record of started command lines they read.
 #include "platform/processes.h"
 
 #include "platform/host/host_state.h"
 
 namespace platform {
 
-bool ListProcessImages(std::vector<ProcessImage>& images) {
+bool ListProcesses(std::vector<ProcessRecord>& records) {
+  records.clear();
   auto& state = host::State();
-  if (!state.processImages) return false;
-  images = *state.processImages;
+  if (!state.processTable) return false;
+  for (const auto& process : *state.processTable) records.push_back({process.id, process.exeFile});
   return true;
+}
+
+ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image) {
+  auto& state = host::State();
+  ++state.moduleSnapshots;
+  if (!state.processTable) return ModuleSnapshot::refused;
+  // As on Windows, a module snapshot of id 0 is one of the calling process.
+  std::uint32_t id = processId == 0 ? state.currentProcessId : processId;
+  for (auto& process : *state.processTable) {
+    if (process.id != id) continue;
+    if (process.busySnapshots > 0) {
+      --process.busySnapshots;
+      return ModuleSnapshot::tryAgain;
+    }
+    if (!process.image) return ModuleSnapshot::refused;
+    image = *process.image;
+    return ModuleSnapshot::taken;
+  }
+  return ModuleSnapshot::refused;
 }
 
 bool StartProcess(const std::string& commandLine) {
@@ -24,9 +44,9 @@ bool StartProcess(const std::string& commandLine) {
 
 namespace host {
 
-void SetProcessImages(std::optional<std::vector<platform::ProcessImage>> images) {
-  State().processImages = std::move(images);
-}
+void SetProcessTable(std::optional<std::vector<HostProcess>> table) { State().processTable = std::move(table); }
+void SetCurrentProcessId(std::uint32_t id) { State().currentProcessId = id; }
+int ModuleSnapshotsTaken() { return State().moduleSnapshots; }
 const std::vector<std::string>& StartedProcesses() { return State().startedProcesses; }
 void FailProcessStarts(bool fail) { State().failProcessStarts = fail; }
 

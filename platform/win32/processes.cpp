@@ -9,6 +9,12 @@
 
 namespace {
 
+template <typename Function>
+bool LookUp(HMODULE module, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  return function != nullptr;
+}
+
 // The snapshot functions are looked up at run time so that the Launcher
 // also starts on systems without them.
 struct Toolhelp {
@@ -16,54 +22,59 @@ struct Toolhelp {
   decltype(&Process32First) processFirst = nullptr;
   decltype(&Process32Next) processNext = nullptr;
   decltype(&Module32First) moduleFirst = nullptr;
-  decltype(&Module32Next) moduleNext = nullptr;
+  bool available = false;
 
-  bool Load() {
+  Toolhelp() {
     HMODULE kernel = GetModuleHandleA("KERNEL32.DLL");
-    if (!kernel) return false;
-    snapshot = reinterpret_cast<decltype(snapshot)>(reinterpret_cast<void*>(GetProcAddress(kernel, "CreateToolhelp32Snapshot")));
-    processFirst = reinterpret_cast<decltype(processFirst)>(reinterpret_cast<void*>(GetProcAddress(kernel, "Process32First")));
-    processNext = reinterpret_cast<decltype(processNext)>(reinterpret_cast<void*>(GetProcAddress(kernel, "Process32Next")));
-    moduleFirst = reinterpret_cast<decltype(moduleFirst)>(reinterpret_cast<void*>(GetProcAddress(kernel, "Module32First")));
-    moduleNext = reinterpret_cast<decltype(moduleNext)>(reinterpret_cast<void*>(GetProcAddress(kernel, "Module32Next")));
-    return snapshot && processFirst && processNext && moduleFirst && moduleNext;
+    available = kernel && LookUp(kernel, "CreateToolhelp32Snapshot", snapshot) &&
+                LookUp(kernel, "Process32First", processFirst) && LookUp(kernel, "Process32Next", processNext) &&
+                LookUp(kernel, "Module32First", moduleFirst);
   }
 };
 
-// The executable module of a process is the first record of its module
-// snapshot. (The module ids of process and module records cannot be
-// matched: on NT and under Wine they are always 0 and 1.) A process whose
-// modules cannot be read (access, or a 64-bit process) gives false.
-bool ExecutableModule(const Toolhelp& help, DWORD processId, MODULEENTRY32& module) {
-  HANDLE modules = help.snapshot(TH32CS_SNAPMODULE, processId);
-  if (modules == INVALID_HANDLE_VALUE) return false;
-  module.dwSize = sizeof module;
-  bool found = help.moduleFirst(modules, &module) != FALSE;
-  CloseHandle(modules);
-  return found;
+const Toolhelp& TheToolhelp() {
+  static const Toolhelp help;
+  return help;
 }
 
 }  // namespace
 
 namespace platform {
 
-bool ListProcessImages(std::vector<ProcessImage>& images) {
-  images.clear();
-  Toolhelp help;
-  if (!help.Load()) return false;
+bool ListProcesses(std::vector<ProcessRecord>& records) {
+  records.clear();
+  const Toolhelp& help = TheToolhelp();
+  if (!help.available) return false;
   HANDLE processes = help.snapshot(TH32CS_SNAPPROCESS, 0);
   if (processes == INVALID_HANDLE_VALUE) return false;
   PROCESSENTRY32 process;
   process.dwSize = sizeof process;
   bool any = help.processFirst(processes, &process) != FALSE;
   while (any) {
-    MODULEENTRY32 module;
-    if (ExecutableModule(help, process.th32ProcessID, module)) images.push_back({module.szModule, module.szExePath});
+    records.push_back({process.th32ProcessID, process.szExeFile});
     process.dwSize = sizeof process;
     any = help.processNext(processes, &process) != FALSE;
   }
   CloseHandle(processes);
   return true;
+}
+
+// The executable module of a process is the first record of its module
+// snapshot. (The module ids of process and module records cannot be
+// matched: on NT and under Wine they are always 0 and 1.)
+ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image) {
+  const Toolhelp& help = TheToolhelp();
+  if (!help.available) return ModuleSnapshot::refused;
+  HANDLE modules = help.snapshot(TH32CS_SNAPMODULE, processId);
+  if (modules == INVALID_HANDLE_VALUE)
+    return GetLastError() == ERROR_BAD_LENGTH ? ModuleSnapshot::tryAgain : ModuleSnapshot::refused;
+  MODULEENTRY32 module;
+  module.dwSize = sizeof module;
+  bool found = help.moduleFirst(modules, &module) != FALSE;
+  CloseHandle(modules);
+  if (!found) return ModuleSnapshot::refused;
+  image = {module.szModule, module.szExePath};
+  return ModuleSnapshot::taken;
 }
 
 bool StartProcess(const std::string& commandLine) {

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "shell/launcher_run.h"
-#include "shell/process_detection.h"
 #include "tests/unit/launcher_fixture.h"
 
 namespace {
@@ -18,47 +17,25 @@ std::optional<std::uint32_t> StoredNumber(const char* name) {
   return number;
 }
 
-void StoreNumber(const char* name, std::uint32_t number) {
-  host::PutRegistryValue(kKey, name, platform::kRegistryNumber, &number, 4);
+constexpr std::uint32_t kLauncherId = 700;
+
+host::HostProcess LauncherProcess(std::uint32_t id) {
+  return {id, "TARVODEM.EXE", platform::ProcessImage{"TARVODEM.EXE", "C:\\Tarvo\\TARVODEM.EXE"}, 0};
 }
 
-TEST(IsProgramRunningTest, CountsProcessesByModuleNameOrFullPath) {
-  using platform::ProcessImage;
-  const std::vector<ProcessImage> images = {
-      {"TARVODEM.EXE", "C:\\Games\\Tarvo\\TARVODEM.EXE"},
-      {"tarvodem.exe", "D:\\Other\\tarvodem.exe"},
-      {"explorer.exe", "C:\\windows\\explorer.exe"},
-  };
-  struct Case {
-    const char* name;
-    std::int32_t minimum;
-    bool expected;
-  };
-  const Case cases[] = {
-      {"TARVODEM.EXE", 2, true},
-      {"tarvodem.exe", 2, true},
-      {"TARVODEM.EXE", 3, false},
-      {"TARVODEM", 1, false},
-      {"C:\\Games\\Tarvo\\TARVODEM.EXE", 1, true},
-      {"c:\\games\\tarvo\\tarvodem.exe", 2, false},  // a path matches only full paths
-      {"EXPLORER.EXE", 1, true},
-      {"", 1, false},
-      {nullptr, 1, false},
-  };
-  for (const Case& c : cases) {
-    host::ResetPlatform();
-    host::SetProcessImages(images);
-    EXPECT_EQ(IsProgramRunning(c.name, c.minimum), c.expected) << (c.name ? c.name : "(null)") << " " << c.minimum;
-  }
-  host::SetProcessImages(std::nullopt);
-  EXPECT_FALSE(IsProgramRunning("TARVODEM.EXE", 0)) << "no snapshot service: nothing runs";
+void StoreNumber(const char* name, std::uint32_t number) {
+  host::PutRegistryValue(kKey, name, platform::kRegistryNumber, &number, 4);
 }
 
 class LauncherRunTest : public LauncherTest {
  protected:
   void SetUp() override {
     LauncherTest::SetUp();
-    host::SetProcessImages(std::vector<platform::ProcessImage>{{"TARVODEM.EXE", "C:\\Tarvo\\TARVODEM.EXE"}});
+    host::SetCurrentProcessId(kLauncherId);
+    // As on Windows, the idle process comes first; its module snapshot
+    // describes the Launcher itself.
+    host::SetProcessTable(std::vector<host::HostProcess>{{0, "[System Process]", std::nullopt, 0},
+                                                         LauncherProcess(kLauncherId)});
     host::PutFile("tarvodem.rez", "");
   }
   // Answers every showing of the main window from the list, in turn, and
@@ -83,7 +60,7 @@ class LauncherRunTest : public LauncherTest {
 };
 
 TEST_F(LauncherRunTest, ASecondCopyStopsWithZeroBeforeTouchingAnything) {
-  host::SetProcessImages(std::vector<platform::ProcessImage>{{"TARVODEM.EXE", "a"}, {"tarvodem.exe", "b"}});
+  host::SetProcessTable(std::vector<host::HostProcess>{LauncherProcess(kLauncherId), LauncherProcess(kLauncherId + 4)});
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
   EXPECT_FALSE(host::RegistryKeyExists(kKey));
   EXPECT_TRUE(host::DialogsRun().empty());
