@@ -104,11 +104,18 @@ struct Series {
   }
 };
 
+double Fastest(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+// The ratio of the medians, and beside it the fastest runs, which other
+// work on the machine disturbs least.
 void Report(const char* path, const Series& series) {
   double launcher = Median(series.launcher);
   double floor = Median(series.floor);
-  std::printf("%-32s Launcher %7.1f ms   floor %7.1f ms   ratio %.2f   (%zu runs each", path, launcher, floor,
-              floor > 0 ? launcher / floor : 0.0, std::min(series.launcher.size(), series.floor.size()));
+  std::printf("%-30s Launcher %6.1f ms  floor %6.1f ms  ratio %.2f   fastest %6.1f / %6.1f ms  (%zu runs each", path,
+              launcher, floor, floor > 0 ? launcher / floor : 0.0, Fastest(series.launcher), Fastest(series.floor),
+              std::min(series.launcher.size(), series.floor.size()));
   if (series.failures) std::printf(", %d failed", series.failures);
   std::printf(")\n");
 }
@@ -135,11 +142,22 @@ int main(int argc, char** argv) {
   TimeLaunchPath(launchFloor, gameStarted);
 
   Series window, launch;
+  // Every other round starts with the floor, so that a slow drift of the
+  // machine's load favours neither program.
   for (int round = 0; round < rounds; ++round) {
+    bool floorFirst = round % 2 == 1;
+    if (floorFirst) window.Add(window.floor, TimeWindowPath(windowFloor));
     window.Add(window.launcher, TimeWindowPath(launcher));
-    window.Add(window.floor, TimeWindowPath(windowFloor));
+    if (!floorFirst) window.Add(window.floor, TimeWindowPath(windowFloor));
+    if (floorFirst) launch.Add(launch.floor, TimeLaunchPath(launchFloor, gameStarted));
     launch.Add(launch.launcher, TimeLaunchPath(launcher, gameStarted));
-    launch.Add(launch.floor, TimeLaunchPath(launchFloor, gameStarted));
+    if (!floorFirst) launch.Add(launch.floor, TimeLaunchPath(launchFloor, gameStarted));
+  }
+  if (std::getenv("TARVO_BENCH_SAMPLES")) {
+    for (const auto* values : {&window.launcher, &window.floor, &launch.launcher, &launch.floor}) {
+      for (double ms : *values) std::printf(" %.0f", ms);
+      std::printf("\n");
+    }
   }
   Report("start to main window shown", window);
   Report("\"-GOGAME\" to the game started", launch);
