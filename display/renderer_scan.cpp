@@ -39,9 +39,10 @@ void CopyModes(RendererEntry& renderer, const ModeRecord* head) {
 }
 
 // Without the error mode the system would put up its own box for a module
-// file it cannot open; the previous mode comes back whatever the outcome.
+// file it cannot open or load; the previous mode comes back whatever the
+// outcome.
 platform::ModuleHandle OpenModuleQuietly(const char* fileName) {
-  unsigned previous = platform::SetProcessErrorMode(platform::kNoOpenFileErrorBox);
+  unsigned previous = platform::SetProcessErrorMode(platform::kQuietModuleLoad);
   platform::ModuleHandle module = platform::OpenModule(fileName);
   platform::SetProcessErrorMode(previous);
   return module;

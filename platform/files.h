@@ -3,6 +3,8 @@
 // Implemented by platform/win32/files.cpp and platform/host/files.cpp.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,29 @@ PathKind GetPathKind(const char* name);
 
 // Reads a whole file as bytes. False when it cannot be opened or read.
 bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes);
+
+// A file opened for reading in pieces, so that only what is needed of a
+// file of any size is read. Closes itself.
+class FileReader {
+ public:
+  FileReader() = default;
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader() { Close(); }
+
+  // False when the name is not an existing file or it cannot be opened.
+  bool Open(const char* name);
+  void Close();
+  // The file's length in bytes when it was opened.
+  std::uint64_t Size() const { return size; }
+  // Reads up to `count` bytes from `offset` into `buffer` and returns how
+  // many were read: fewer only at the end of the file or on a read error.
+  std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t count);
+
+ private:
+  void* handle = nullptr;  // the platform's own
+  std::uint64_t size = 0;
+};
 
 // Bare file names (no directory part) matching a wildcard pattern such as
 // "*.REN" or "plugins\\*.REN", in the order the directory search gives them.

@@ -7,9 +7,11 @@
 
 namespace platform {
 
-// The error-mode flag that keeps the system from showing a dialog of its
-// own about a module file it cannot open.
-constexpr unsigned kNoOpenFileErrorBox = 0x8000;
+// The error mode under which a module is loaded: the system shows no dialog
+// of its own about a module file it cannot open (0x8000) nor about one that
+// is no valid module, such as the "Bad Image" box a damaged or 64-bit file
+// brings up on Windows (0x0001: those come as critical errors).
+constexpr unsigned kQuietModuleLoad = 0x8000 | 0x0001;
 
 // Sets the process error mode; returns the one it replaces.
 unsigned SetProcessErrorMode(unsigned mode);

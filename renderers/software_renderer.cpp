@@ -1,5 +1,6 @@
-// renderers/software_renderer.cpp: SOFTWARE.REN, the renderer that draws
-// without any accelerator, in the low resolutions every machine can show.
+// renderers/software_renderer.cpp: SOFTWARE.REN, the renderer module for the
+// game's software rasteriser. It lists the low resolutions every machine
+// can show, for a display without an accelerator.
 #include "renderers/mode_list.h"
 
 namespace {

@@ -14,18 +14,19 @@ jobs=$(nproc 2>/dev/null || echo 2)
 passed=0
 failed=0
 
-# Adds the counts of a ctest log's summary line to the totals.
+# Adds the counts of every ctest summary line of a log to the totals; a
+# log that should hold `expected` runs and holds fewer counts one failure
+# for each missing run (a build or a run that never got as far).
 count_results() {
-  local summary total bad
-  summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
-  if [ -z "$summary" ]; then
-    failed=$((failed + 1))
-    return
-  fi
-  bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
-  total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$summary")
-  passed=$((passed + total - bad))
-  failed=$((failed + bad))
+  local summary total bad runs=0
+  while read -r summary; do
+    bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+    total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$summary")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+    runs=$((runs + 1))
+  done < <(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1")
+  if [ "$runs" -lt "$2" ]; then failed=$((failed + $2 - runs)); fi
 }
 
 build() {
@@ -35,7 +36,7 @@ build() {
 echo "== host build: unit and fuzz tests =="
 if build host; then
   ctest --test-dir build/host --output-on-failure -j "$jobs" 2>&1 | tee build/host/ctest.log
-  count_results build/host/ctest.log
+  count_results build/host/ctest.log 1
 else
   echo "host build failed"
   failed=$((failed + 1))
@@ -48,7 +49,7 @@ if build win32; then
   else
     xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows-tests.sh 2>&1 | tee build/win32/ctest.log
   fi
-  count_results build/win32/ctest.log
+  count_results build/win32/ctest.log 3
 else
   echo "Windows build failed"
   failed=$((failed + 1))

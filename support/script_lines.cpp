@@ -5,30 +5,54 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/files.h"
 #include "support/ascii_case.h"
 
+namespace {
+constexpr unsigned char kCtrlZ = 0x1A;
+}
+
 bool ScriptReader::Open(const char* fileName) {
-  position = 0;
-  bytes.clear();
-  if (fileName == nullptr || platform::GetPathKind(fileName) != platform::PathKind::File) return false;
-  return platform::ReadWholeFile(fileName, bytes);
+  nextOffset = 0;
+  filled = at = 0;
+  ended = false;
+  return file.Open(fileName);
+}
+
+bool ScriptReader::Refill() {
+  if (ended) return false;
+  filled = file.ReadAt(nextOffset, buffer, sizeof buffer);
+  at = 0;
+  nextOffset += filled;
+  if (filled == 0) ended = true;
+  return filled > 0;
+}
+
+int ScriptReader::PeekByte() {
+  if (at == filled && !Refill()) return kEnd;
+  if (buffer[at] == kCtrlZ) {
+    ended = true;
+    filled = at;
+    return kEnd;
+  }
+  return buffer[at];
+}
+
+int ScriptReader::NextByte() {
+  int c = PeekByte();
+  if (c != kEnd) ++at;
+  return c;
 }
 
 bool ScriptReader::NextLine(std::string& line) {
   line.clear();
-  if (position >= bytes.size()) return false;
-  while (position < bytes.size() && line.size() < kMaxPiece) {
-    unsigned char c = bytes[position++];
-    if (c == '\r') {
-      if (position < bytes.size() && bytes[position] == '\n') ++position;
-      line += '\n';
-      break;
-    }
+  while (line.size() < kMaxPiece) {
+    int c = NextByte();
+    if (c == kEnd) break;
+    if (c == '\r' && PeekByte() == '\n') c = NextByte();
     line += static_cast<char>(c);
     if (c == '\n') break;
   }
-  return true;
+  return !line.empty();
 }
 
 bool MatchScriptKey(const std::string& line, const char* key, std::string& value, std::size_t capacity) {

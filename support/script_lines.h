@@ -3,25 +3,40 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <vector>
 
-// Hands out the lines of a text file as a C runtime in text mode would:
-// a line keeps its line feed, CR LF (or a bare CR) reads as one line feed,
-// and a line longer than kMaxPiece characters comes in pieces of
-// kMaxPiece characters, each a line of its own.
+#include "platform/files.h"
+
+// Hands out the lines of a text file as the Windows C runtime reads a file
+// opened in text mode, line by line with a bounded buffer: CR LF reads as
+// one line feed, a lone CR is an ordinary character, a Ctrl-Z (0x1A) ends
+// the input, a line keeps its line feed, a last line without one is still
+// a line, and a line longer than kMaxPiece characters comes in pieces of
+// kMaxPiece characters, each a line of its own. Only what is asked for is
+// read, so a caller that stops early never touches the rest of the file.
 class ScriptReader {
  public:
   static constexpr std::size_t kMaxPiece = 511;
 
   // False when the file does not exist, is a directory or cannot be read.
   bool Open(const char* fileName);
-  // False at the end of the file.
+  // False at the end of the input.
   bool NextLine(std::string& line);
 
  private:
-  std::vector<unsigned char> bytes;
-  std::size_t position = 0;
+  static constexpr int kEnd = -1;
+  // The next byte of the input, or kEnd; PeekByte leaves it in place.
+  int NextByte();
+  int PeekByte();
+  bool Refill();
+
+  platform::FileReader file;
+  std::uint64_t nextOffset = 0;  // of the byte after the buffer's last
+  unsigned char buffer[4096];
+  std::size_t filled = 0;
+  std::size_t at = 0;
+  bool ended = false;
 };
 
 // Applies the script grammar to one line. The key is looked for at the

@@ -7,28 +7,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "platform/host/host_state.h"
+#include "support/wildcard_match.h"
 
 namespace {
 
 using host::Lower;
-
-// Windows wildcard match, ignoring case: '*' any run, '?' one character.
-bool WildcardMatch(const char* pattern, const char* name) {
-  if (*pattern == '\0') return *name == '\0';
-  if (*pattern == '*') {
-    for (const char* rest = name;; ++rest) {
-      if (WildcardMatch(pattern + 1, rest)) return true;
-      if (*rest == '\0') return false;
-    }
-  }
-  if (*name == '\0') return false;
-  if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
-                             std::tolower(static_cast<unsigned char>(*name)))
-    return false;
-  return WildcardMatch(pattern + 1, name + 1);
-}
 
 // The host file system uses '/', the Launcher's names '\\'.
 std::string HostPath(const std::string& name) {
@@ -79,6 +66,61 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   return ok;
 }
 
+namespace {
+// What a host FileReader holds: a test's file or an open real one.
+struct OpenFile {
+  std::string contents;  // a file put by a test
+  std::FILE* real = nullptr;
+};
+}  // namespace
+
+bool FileReader::Open(const char* name) {
+  Close();
+  if (GetPathKind(name) != PathKind::File) return false;
+  auto& state = host::State();
+  auto open = std::make_unique<OpenFile>();
+  auto it = state.files.find(Lower(name));
+  if (it != state.files.end()) {
+    open->contents = it->second;
+    size = open->contents.size();
+  } else {
+    open->real = std::fopen(HostPath(name).c_str(), "rb");
+    if (!open->real) return false;
+    struct stat info {};
+    if (fstat(fileno(open->real), &info) != 0) {
+      std::fclose(open->real);
+      return false;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+  }
+  handle = open.release();
+  return true;
+}
+
+void FileReader::Close() {
+  auto* open = static_cast<OpenFile*>(handle);
+  if (open && open->real) std::fclose(open->real);
+  delete open;
+  handle = nullptr;
+  size = 0;
+}
+
+std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) {
+  auto* open = static_cast<OpenFile*>(handle);
+  if (!open) return 0;
+  std::size_t got = 0;
+  if (!open->real) {
+    if (offset < open->contents.size()) {
+      got = std::min<std::size_t>(count, open->contents.size() - static_cast<std::size_t>(offset));
+      std::memcpy(buffer, open->contents.data() + offset, got);
+    }
+  } else if (fseeko(open->real, static_cast<off_t>(offset), SEEK_SET) == 0) {
+    got = std::fread(buffer, 1, count, open->real);
+  }
+  host::State().fileBytesRead += got;
+  return got;
+}
+
 std::vector<std::string> FindFiles(const char* pattern) {
   std::vector<std::string> found;
   if (pattern == nullptr) return found;
@@ -119,5 +161,7 @@ void PutFile(const std::string& name, const std::string& contents) {
 }
 
 void PutDirectory(const std::string& name) { State().directories.insert(Lower(name)); }
+
+std::uint64_t FileBytesRead() { return State().fileBytesRead; }
 
 }  // namespace host

@@ -41,6 +41,8 @@ int OpenRegistryHandles();
 // ---- files: an in-memory overlay in front of the real file system ----
 void PutFile(const std::string& name, const std::string& contents);
 void PutDirectory(const std::string& name);
+// Bytes read through platform::FileReader so far.
+std::uint64_t FileBytesRead();
 
 // ---- processes: a table that behaves as Windows' process snapshots do ----
 struct HostProcess {

@@ -30,6 +30,7 @@ struct HostState {
   std::map<std::string, std::string> files;  // lower-cased name -> contents
   std::map<std::string, std::string> fileNames;  // lower-cased name -> name as put
   std::set<std::string> directories;          // lower-cased names
+  std::uint64_t fileBytesRead = 0;            // through FileReader
 
   std::optional<std::vector<HostProcess>> processTable{std::vector<HostProcess>{}};
   std::uint32_t currentProcessId = 0;

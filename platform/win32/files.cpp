@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "support/wildcard_match.h"
+
 namespace platform {
 
 PathKind GetPathKind(const char* name) {
@@ -34,13 +38,61 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   return ok;
 }
 
+bool FileReader::Open(const char* name) {
+  Close();
+  if (name == nullptr) return false;
+  HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER length{};
+  if (!GetFileSizeEx(file, &length)) {
+    CloseHandle(file);
+    return false;
+  }
+  handle = file;
+  size = static_cast<std::uint64_t>(length.QuadPart);
+  return true;
+}
+
+void FileReader::Close() {
+  if (handle) CloseHandle(static_cast<HANDLE>(handle));
+  handle = nullptr;
+  size = 0;
+}
+
+std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) {
+  if (!handle) return 0;
+  LARGE_INTEGER position;
+  position.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(static_cast<HANDLE>(handle), position, nullptr, FILE_BEGIN)) return 0;
+  std::size_t total = 0;
+  while (total < count) {
+    // ReadFile takes 32-bit counts; a read may also return fewer bytes
+    // than asked for before the end (pipes, network files).
+    DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - total, 0x40000000));
+    DWORD got = 0;
+    if (!ReadFile(static_cast<HANDLE>(handle), static_cast<char*>(buffer) + total, want, &got, nullptr) || got == 0)
+      break;
+    total += got;
+  }
+  return total;
+}
+
 std::vector<std::string> FindFiles(const char* pattern) {
   std::vector<std::string> found;
+  if (pattern == nullptr) return found;
   WIN32_FIND_DATAA match;
   HANDLE search = FindFirstFileA(pattern, &match);
   if (search == INVALID_HANDLE_VALUE) return found;
+  // The search also matches each file's short name: a backup named
+  // "ADAPTER.RENOLD" (short name "ADAPTE~1.REN") would pass for "*.REN".
+  // Only names that match by themselves are reported.
+  const char* leaf = pattern;
+  for (const char* at = pattern; *at; ++at) {
+    if (*at == '\\' || *at == '/') leaf = at + 1;
+  }
   do {
-    found.push_back(match.cFileName);
+    if (WildcardMatch(leaf, match.cFileName)) found.push_back(match.cFileName);
   } while (FindNextFileA(search, &match));
   FindClose(search);
   return found;

@@ -81,8 +81,20 @@ bool StartProcess(const std::string& commandLine) {
   // CreateProcessA may write into the command line, so it gets a copy.
   std::vector<char> writable(commandLine.begin(), commandLine.end());
   writable.push_back('\0');
+  // The game starts as the Launcher was started (show state, desktop,
+  // title, hot key), except for what only this process can use: handles are
+  // not inherited, so standard handles passed on would name other objects
+  // or none in the game, and the C runtime's inherited descriptor table in
+  // the reserved fields describes this process's handles.
   STARTUPINFOA startup;
   GetStartupInfoA(&startup);
+  // (Without that flag the handle fields carry a hot key or a monitor.)
+  if (startup.dwFlags & STARTF_USESTDHANDLES) {
+    startup.dwFlags &= ~STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nullptr;
+  }
+  startup.cbReserved2 = 0;
+  startup.lpReserved2 = nullptr;
   PROCESS_INFORMATION started{};
   BOOL ok = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE,
                            CREATE_DEFAULT_ERROR_MODE | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/e2e/driver.h"
+#include "tests/support/system_screens.h"
 
 using namespace e2e;
 
@@ -262,30 +263,10 @@ TEST_F(DisplayTest, FolderWithoutModulesGivesMessage55EveryTimeWithoutANewScan) 
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
 }
 
-TEST_F(DisplayTest, AdapterModuleListsTheModesOfTheXServer) {
-  // What the system tells this process about the same X display.
-  std::vector<std::pair<std::string, std::vector<std::string>>> expected;  // display label, resolutions
-  DISPLAY_DEVICEA adapter{};
-  adapter.cb = sizeof adapter;
-  for (DWORD i = 0; EnumDisplayDevicesA(nullptr, i, &adapter, 0); ++i) {
-    if ((adapter.StateFlags & DISPLAY_DEVICE_ATTACHED_TO_DESKTOP) &&
-        !(adapter.StateFlags & DISPLAY_DEVICE_MIRRORING_DRIVER)) {
-      std::vector<std::string> labels;
-      std::set<std::string> seen;
-      DEVMODEA mode{};
-      mode.dmSize = sizeof mode;
-      for (DWORD j = 0; EnumDisplaySettingsA(adapter.DeviceName, j, &mode); ++j) {
-        std::string label = std::to_string(mode.dmPelsWidth) + " x " + std::to_string(mode.dmPelsHeight) + " x " +
-                            std::to_string(mode.dmBitsPerPel);
-        if (seen.insert(label).second) labels.push_back(label);
-      }
-      expected.emplace_back(std::string("Accelerated (") + adapter.DeviceString + ")", labels);
-    }
-    adapter = DISPLAY_DEVICEA{};
-    adapter.cb = sizeof adapter;
-  }
-  ASSERT_FALSE(expected.empty()) << "no display adapter: is there an X display?";
-
+TEST_F(DisplayTest, AdapterModuleListsEveryScreenOfTheXServerWithItsModes) {
+  // What the monitor functions tell this process about the same X display.
+  const std::vector<SystemScreen> screens = SystemScreens();
+  ASSERT_FALSE(screens.empty()) << "no screen: is there an X display?";
   GameFolder folder(TestName());
   MarkAsRunBefore(folder);
   LauncherProcess launcher(folder);
@@ -294,13 +275,19 @@ TEST_F(DisplayTest, AdapterModuleListsTheModesOfTheXServer) {
   HWND dialog = OpenDisplay(launcher, main, false);
   ASSERT_NE(dialog, nullptr);
   PickItem(dialog, kRendererList, "Display adapter renderer (ADAPTER.REN)");
-  std::vector<std::string> displays;
-  for (const auto& [label, resolutions] : expected) displays.push_back(label);
-  EXPECT_EQ(ListItems(dialog, kDisplayList), displays);
-  for (const auto& [label, resolutions] : expected) {
+  std::vector<std::string> displays = ListItems(dialog, kDisplayList);
+  EXPECT_EQ(displays.size(), screens.size()) << "one display per screen";
+  std::multiset<std::set<std::string>> expected, got;
+  for (const SystemScreen& screen : screens) expected.insert(screen.modes);
+  for (const auto& label : displays) {
+    EXPECT_EQ(label.rfind("Accelerated (", 0), 0u) << label;
     PickItem(dialog, kDisplayList, label);
-    EXPECT_EQ(ListItems(dialog, kResolutionList), resolutions) << label;
+    std::vector<std::string> resolutions = ListItems(dialog, kResolutionList);
+    std::set<std::string> modes(resolutions.begin(), resolutions.end());
+    EXPECT_EQ(modes.size(), resolutions.size()) << label << " lists a mode twice";
+    got.insert(modes);
   }
+  EXPECT_EQ(got, expected);
   PressButton(dialog, IDCANCEL);
   ASSERT_TRUE(WaitUntilGone(dialog));
   PressButton(main, 2);

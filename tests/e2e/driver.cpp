@@ -50,7 +50,8 @@ std::string ReadFileText(const std::string& path) {
   return text.str();
 }
 
-// The lines of a file, each without its line feed.
+}  // namespace
+
 std::vector<std::string> ReadFileLines(const std::string& path) {
   std::vector<std::string> lines;
   std::string text = ReadFileText(path);
@@ -59,8 +60,6 @@ std::vector<std::string> ReadFileLines(const std::string& path) {
     lines.push_back(text.substr(start, end - start));
   return lines;
 }
-
-}  // namespace
 
 // ---- registry ----
 
@@ -125,8 +124,21 @@ void DeleteStoredValue(const char* name) {
 
 // ---- game folder ----
 
-GameFolder::GameFolder(const std::string& name) : path(std::string(TARVO_E2E_FOLDERS) + "\\" + name) {
-  CreateDirectoryA(TARVO_E2E_FOLDERS, nullptr);
+namespace {
+
+// Where the scenarios' game folders go: the build's own folder, or the one
+// the environment names (the test command uses that to run the scenarios
+// again from a path with blanks).
+std::string FoldersRoot() {
+  char root[MAX_PATH];
+  DWORD length = GetEnvironmentVariableA("TARVO_E2E_FOLDERS", root, sizeof root);
+  return length > 0 && length < sizeof root ? std::string(root, length) : std::string(TARVO_E2E_FOLDERS);
+}
+
+}  // namespace
+
+GameFolder::GameFolder(const std::string& name) : path(FoldersRoot() + "\\" + name) {
+  CreateDirectoryA(FoldersRoot().c_str(), nullptr);
   DeleteTree(path);
   CreateDirectoryA(path.c_str(), nullptr);
   WIN32_FIND_DATAA entry;
@@ -176,14 +188,19 @@ void MarkAsRunBefore(const GameFolder& folder) {
 
 // ---- process ----
 
-LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& args, const std::string& program) {
+LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& args, const std::string& program,
+                                 const STARTUPINFOA* given) {
   // The stand-in game inherits this through the Launcher.
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
-  std::string commandLine = folder.PathOf(program);
+  // Quoted, as the shell starts a program, so that a folder with blanks
+  // names one program.
+  std::string commandLine = '"' + folder.PathOf(program);
+  commandLine += '"';
   if (!args.empty()) commandLine += " " + args;
   std::vector<char> writable(commandLine.begin(), commandLine.end());
   writable.push_back('\0');
   STARTUPINFOA startup{};
+  if (given) startup = *given;
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
   if (CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &startup,

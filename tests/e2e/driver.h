@@ -65,14 +65,18 @@ class GameFolder {
 // the game and the Launcher have both run before.
 void MarkAsRunBefore(const GameFolder& folder);
 
+// The lines of a text file, each without its line feed.
+std::vector<std::string> ReadFileLines(const std::string& path);
+
 // ---- the Launcher process ----
 class LauncherProcess {
  public:
   // Starts TARVODEM.EXE in the folder with the argument text `args`
   // (nothing after the program's name when empty). The stand-in game it
-  // starts stays silent.
+  // starts stays silent. `startup`, when given, is the start-up
+  // information it is started with.
   LauncherProcess(const GameFolder& folder, const std::string& args = "",
-                  const std::string& program = "TARVODEM.EXE");
+                  const std::string& program = "TARVODEM.EXE", const STARTUPINFOA* startup = nullptr);
   ~LauncherProcess();  // ends the process if it still runs
   LauncherProcess(const LauncherProcess&) = delete;
   LauncherProcess& operator=(const LauncherProcess&) = delete;

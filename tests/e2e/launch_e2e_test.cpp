@@ -311,3 +311,30 @@ TEST_F(LaunchTest, TheResourceArchiveFollowsWhatTheFolderHolds) {
     EXPECT_NE(line.find(std::string(c.piece) + "-rez TarvoDp.rez"), std::string::npos) << line;
   }
 }
+
+TEST_F(LaunchTest, TheGameStartsAsTheLauncherWasStartedButWithoutItsHandles) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  std::string startupLog = folder.PathOf("client_startup.txt");
+  SetEnvironmentVariableA("TARVO_CLIENT_STARTUP_LOG", startupLog.c_str());
+  // Started minimised, with standard handles and a (empty) C runtime
+  // descriptor table of its own, as a console program's spawn would.
+  unsigned char descriptors[4] = {0, 0, 0, 0};
+  STARTUPINFOA startup{};
+  startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+  startup.wShowWindow = SW_SHOWMINNOACTIVE;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.cbReserved2 = sizeof descriptors;
+  startup.lpReserved2 = descriptors;
+  LauncherProcess launcher(folder, "-gogame", "TARVODEM.EXE", &startup);
+  EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
+  folder.WaitForClientLines(1);
+  SetEnvironmentVariableA("TARVO_CLIENT_STARTUP_LOG", nullptr);
+  char expected[64];
+  wsprintfA(expected, "flags=0x%lx show=%u reserved2=0", static_cast<unsigned long>(STARTF_USESHOWWINDOW),
+            static_cast<unsigned>(SW_SHOWMINNOACTIVE));
+  EXPECT_EQ(ReadFileLines(startupLog), std::vector<std::string>{expected})
+      << "the game should get the show state but neither the handles nor the descriptor table";
+}

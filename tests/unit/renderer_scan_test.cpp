@@ -135,11 +135,11 @@ TEST_F(RendererScanTest, ModuleThatCannotLoadIsSkipped) {
 
 TEST_F(RendererScanTest, ErrorModeIsSetForTheLoadAndRestoredWhateverTheOutcome) {
   host::PutModule("GOOD.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}));
-  platform::SetProcessErrorMode(0x0001);
+  platform::SetProcessErrorMode(0x0002);
   LoadRenderer(config, "GOOD.REN");
   LoadRenderer(config, "ABSENT.REN");
-  EXPECT_EQ(host::Modules().errorModesAtLoad, (std::vector<unsigned>{0x8000, 0x8000}));
-  EXPECT_EQ(host::CurrentErrorMode(), 0x0001u);
+  EXPECT_EQ(host::Modules().errorModesAtLoad, (std::vector<unsigned>{0x8001, 0x8001}));
+  EXPECT_EQ(host::CurrentErrorMode(), 0x0002u);
 }
 
 TEST_F(RendererScanTest, ScanLoadsEveryMatchInSearchOrderAndCountsTheGoodOnes) {

@@ -1,5 +1,10 @@
 // tests/unit/script_scan_test.cpp: reading "autoexec.cfg": the line reader,
 // the key grammar and the game's run count.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "shell/config_script.h"
 #include "support/script_lines.h"
 #include "tests/unit/launcher_fixture.h"
@@ -25,7 +30,19 @@ TEST(ScriptReaderTest, LineEndsAndLongLinesAreReadAsInTextMode) {
   };
   const Case cases[] = {
       {"CR LF", "a\r\nb\r\n", Lines{"a\n", "b\n"}},
-      {"bare CR", "a\rb\r", Lines{"a\n", "b\n"}},
+      {"a lone CR is an ordinary character", "a\rb\r", Lines{"a\rb\r"}},
+      {"CR CR LF", "a\r\r\nb", Lines{"a\r\n", "b"}},
+      {"CR LF counts as one character of a piece", std::string(510, 'x') + "\r\nb",
+       Lines{std::string(510, 'x') + "\n", "b"}},
+      {"CR LF across a refill of the buffer", std::string(4095, 'x') + "\r\ny",
+       [] {
+         Lines lines(8, std::string(511, 'x'));
+         lines.push_back("xxxxxxx\n");
+         lines.push_back("y");
+         return lines;
+       }()},
+      {"Ctrl-Z ends the input", "a\nb\x1A" "c\nd\n", Lines{"a\n", "b"}},
+      {"Ctrl-Z at a line's start", "a\n\x1A\nNumRuns 3\n", Lines{"a\n"}},
       {"no final newline", "a\nlast", Lines{"a\n", "last"}},
       {"empty file", "", Lines{}},
       {"blank lines", "\n\n", Lines{"\n", "\n"}},
@@ -110,6 +127,9 @@ TEST_F(ScanGameConfigTest, TheGameRunCountComesFromNumRuns) {
       {"no key", true, "\"UseDx6Commands\" \"1\"\n", 0},
       {"empty file", true, "", 0},
       {"no file", false, "", 0},
+      {"a lone CR is white space before the value", true, "NumRuns\r7\n", 7},
+      {"a lone CR does not end a line", true, "UseDx6Commands 1\rNumRuns 5\r\n", 0},
+      {"nothing after a Ctrl-Z is read", true, "UseDx6Commands 1\n\x1ANumRuns 5\n", 0},
       {"CR LF line ends", true, "\"NumRuns\" \"8\"\r\n\"UseDx6Commands\" \"1\"\r\n", 8},
       {"later value wins while a key is unseen", true, "NumRuns 1\nNumRuns 2\nUseDx6Commands 1\nNumRuns 3\n", 2},
       {"stops once both keys were seen", true, "UseDx6Commands 1\nNumRuns 5\nNumRuns 6\n", 5},
@@ -122,6 +142,21 @@ TEST_F(ScanGameConfigTest, TheGameRunCountComesFromNumRuns) {
     ScanGameConfig("autoexec.cfg");
     EXPECT_EQ(TheLauncher().gameRuns, c.expected) << c.what;
   }
+}
+
+TEST_F(ScanGameConfigTest, AHugeScriptIsReadOnlyUpToTheKeys) {
+  // Five gibibytes of holes after the two keys: the scan stops reading
+  // where the keys end, so its size does not matter.
+  auto path = std::filesystem::temp_directory_path() / ("tarvo-huge-" + std::to_string(getpid()) + ".cfg");
+  {
+    std::ofstream script(path, std::ios::binary);
+    script << "UseDx6Commands 1\r\nNumRuns 5\r\n";
+  }
+  std::filesystem::resize_file(path, std::uint64_t{5} << 30);
+  ScanGameConfig(path.c_str());
+  std::filesystem::remove(path);
+  EXPECT_EQ(TheLauncher().gameRuns, 5);
+  EXPECT_LE(host::FileBytesRead(), 4096u) << "the scan read past the keys";
 }
 
 }  // namespace

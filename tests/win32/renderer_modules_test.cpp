@@ -13,6 +13,7 @@
 
 #include "display/display_config.h"
 #include "display/renderer_scan.h"
+#include "tests/support/system_screens.h"
 
 namespace {
 
@@ -65,11 +66,11 @@ const char* const kTestModules[] = {"TITLED.REN", "PLAIN.REN", "FULLTEXT.REN", "
 
 TEST_F(RendererModulesTest, ScanAddsTheGoodModulesAndSkipsTheOthers) {
   EnterFolder("test-renderers");
-  UINT before = SetErrorMode(SEM_FAILCRITICALERRORS);
+  UINT before = SetErrorMode(SEM_NOGPFAULTERRORBOX);
   int added = ScanRenderers(config, "");
   UINT after = SetErrorMode(before);
-  EXPECT_EQ(after, static_cast<UINT>(SEM_FAILCRITICALERRORS)) << "the error mode was not restored";
-  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8000") << "error mode while TITLED.REN was loaded";
+  EXPECT_EQ(after, static_cast<UINT>(SEM_NOGPFAULTERRORBOX)) << "the error mode was not restored";
+  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8001") << "error mode while TITLED.REN was loaded";
 
   EXPECT_EQ(added, 3) << "only TITLED, PLAIN and FULLTEXT meet the contract";
   std::set<std::string> names;
@@ -152,39 +153,32 @@ TEST_F(RendererModulesTest, SoftwareModuleOffersTheLowResolutions) {
   EXPECT_EQ(GetModuleHandleA("SOFTWARE.REN"), nullptr);
 }
 
-TEST_F(RendererModulesTest, AdapterModuleReportsTheMachinesModes) {
-  // What the system itself says: each attached adapter with its distinct
-  // modes, in the order the system lists them.
-  std::vector<std::tuple<std::string, std::string>> expected;  // card, label
-  DISPLAY_DEVICEA adapter{};
-  adapter.cb = sizeof adapter;
-  for (DWORD i = 0; EnumDisplayDevicesA(nullptr, i, &adapter, 0); ++i) {
-    if ((adapter.StateFlags & DISPLAY_DEVICE_ATTACHED_TO_DESKTOP) &&
-        !(adapter.StateFlags & DISPLAY_DEVICE_MIRRORING_DRIVER)) {
-      std::set<std::string> seen;
-      DEVMODEA mode{};
-      mode.dmSize = sizeof mode;
-      for (DWORD j = 0; EnumDisplaySettingsA(adapter.DeviceName, j, &mode); ++j) {
-        char label[64];
-        wsprintfA(label, "%lu x %lu x %lu", mode.dmPelsWidth, mode.dmPelsHeight, mode.dmBitsPerPel);
-        if (seen.insert(label).second) expected.emplace_back(adapter.DeviceString, label);
-      }
-    }
-    adapter = DISPLAY_DEVICEA{};
-    adapter.cb = sizeof adapter;
+TEST_F(RendererModulesTest, AdapterModuleReportsEachScreenWithItsModes) {
+  // What the monitor functions say: one set of modes per screen.
+  std::multiset<std::set<std::string>> expected;
+  std::set<std::string> currentModes;
+  for (const SystemScreen& screen : SystemScreens()) {
+    expected.insert(screen.modes);
+    currentModes.insert(screen.currentMode);
   }
-  ASSERT_FALSE(expected.empty()) << "the system reports no display mode; is there an X display?";
+  ASSERT_FALSE(expected.empty()) << "the system reports no screen; is there an X display?";
 
   EnterFolder("game");
   const RendererEntry* renderer = LoadRenderer(config, "ADAPTER.REN");
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(RendererLabel(*renderer), "Display adapter renderer (ADAPTER.REN)");
-  std::vector<std::tuple<std::string, std::string>> got;
+  std::multiset<std::set<std::string>> got;
+  std::set<std::string> offered;
   for (const auto& display : renderer->displays) {
     EXPECT_NE(display->hardware, 0) << display->cardDesc;
     EXPECT_EQ(display->rendererName, "Accelerated");
-    for (const auto& resolution : display->resolutions) got.emplace_back(display->cardDesc, resolution->label);
+    std::vector<std::string> labels = Labels(*display);
+    std::set<std::string> modes(labels.begin(), labels.end());
+    EXPECT_EQ(modes.size(), labels.size()) << display->cardDesc << " lists a mode twice";
+    got.insert(modes);
+    offered.insert(modes.begin(), modes.end());
   }
-  EXPECT_EQ(got, expected);
+  EXPECT_EQ(got, expected) << "every screen should be one display with its own modes";
+  for (const auto& current : currentModes) EXPECT_EQ(offered.count(current), 1u) << "current mode " << current;
   EXPECT_EQ(GetModuleHandleA("ADAPTER.REN"), nullptr);
 }

@@ -1,0 +1,37 @@
+// renderers/screen_descriptions.h: the card description ADAPTER.REN reports
+// for each screen. The Launcher groups a module's modes into displays by
+// card description, and a card with two screens reports the same adapter
+// description for both; each screen must still be a display of its own.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct ScreenName {
+  std::string description;  // the adapter's description, e.g. "Example Graphics 9000"
+  std::string deviceName;   // the screen's device, e.g. "\\\\.\\DISPLAY2"
+};
+
+// One card description per screen, each at most `capacity` characters: the
+// adapter's own description, so that a lone screen (and the first of several)
+// keeps the text a saved choice names; a screen whose description an earlier
+// screen already has gets its device name added, "... (DISPLAY2)".
+inline std::vector<std::string> ScreenDescriptions(const std::vector<ScreenName>& screens, std::size_t capacity) {
+  std::vector<std::string> descriptions;
+  for (const ScreenName& screen : screens) {
+    std::string description = screen.description.substr(0, capacity);
+    bool taken = false;
+    for (const std::string& earlier : descriptions) taken = taken || earlier == description;
+    if (taken) {
+      std::string device = screen.deviceName;
+      std::size_t backslash = device.find_last_of('\\');
+      if (backslash != std::string::npos) device.erase(0, backslash + 1);
+      std::string suffix = " (" + device + ")";
+      if (suffix.size() > capacity) suffix.resize(capacity);
+      description = screen.description.substr(0, capacity - suffix.size()) + suffix;
+    }
+    descriptions.push_back(description);
+  }
+  return descriptions;
+}
