@@ -6,13 +6,14 @@
 #include "display/display_config.h"
 #include "display/display_lists.h"
 #include "display/display_opening.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/dialog_icon.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 
-void WithLists(HWND dialog, int (*operation)(DisplayConfig&, HWND, HWND, HWND)) {
+void WithLists(HWND dialog,
+               int (*operation)(DisplayConfig&, platform::WindowHandle, platform::WindowHandle, platform::WindowHandle)) {
   DisplayConfig* config = TheLauncher().display;
   if (config == nullptr) return;
   // The result is not needed: a level left without selection simply stays so.
@@ -37,7 +38,7 @@ void OnCommand(HWND dialog, WPARAM command) {
 INT_PTR CALLBACK DisplayDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      SetDialogIcon(dialog);
+      platform::SetDialogIcon(dialog, TheLauncher().instance);
       WithLists(dialog, FillDisplayLists);
       WithLists(dialog, SyncDisplayLists);
       return TRUE;

@@ -4,7 +4,7 @@
 #include "display/display_config.h"
 #include "display/display_selection.h"
 #include "platform/ui.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 std::intptr_t OpenDisplayDialog(platform::WindowHandle owner) {
   LauncherState& state = TheLauncher();

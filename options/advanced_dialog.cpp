@@ -11,9 +11,9 @@
 #include "options/info_entries.h"
 #include "options/switch_table.h"
 #include "platform/ui.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/dialog_icon.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void OnCommand(HWND dialog, WPARAM command) {
 INT_PTR CALLBACK AdvancedOptionsDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      SetDialogIcon(dialog);
+      platform::SetDialogIcon(dialog, TheLauncher().instance);
       // The reload comes first: the edit box shows the text it settles on.
       LoadExtraParamsIntoDialog(dialog);
       ShowChoices(dialog);

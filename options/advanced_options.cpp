@@ -2,7 +2,7 @@
 #include "options/advanced_options.h"
 
 #include "platform/ui.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 namespace {

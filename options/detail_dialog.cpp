@@ -3,15 +3,16 @@
 #include <windows.h>
 
 #include "options/detail_level.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/dialog_icon.h"
+#include "state/launcher_state.h"
 
 namespace {
 
 INT_PTR CALLBACK DetailDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
-      SetDialogIcon(dialog);
+      platform::SetDialogIcon(dialog, TheLauncher().instance);
       return TRUE;  // the focus goes to the first tab stop, "Select &Medium Detail"
     case WM_COMMAND:
       if (PickDetailLevel(static_cast<int>(wParam))) EndDialog(dialog, 1);

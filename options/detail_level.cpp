@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/ui.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 std::intptr_t ChooseDetailLevel(platform::WindowHandle owner) {
   return platform::RunDialog(TheLauncher().instance, "DETAIL", owner);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 std::string ReadStoredExtraParams() {

@@ -6,7 +6,7 @@
 
 #include "options/advanced_options.h"
 #include "options/extra_params_dialog_rules.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 void LoadExtraParamsIntoDialog(platform::WindowHandle dialog) {
   if (dialog == nullptr || !ReloadExtraParamsForDialog()) return;

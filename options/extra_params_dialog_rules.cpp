@@ -3,7 +3,7 @@
 #include "options/extra_params_dialog_rules.h"
 
 #include "options/extra_params.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 bool ReloadExtraParamsForDialog() {

@@ -5,8 +5,9 @@
 
 #include "options/info_list.h"
 #include "options/info_selection.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/dialog_icon.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void OnCommand(HWND dialog, WPARAM command, const InfoDialogKind& kind) {
 INT_PTR InfoDialog(HWND dialog, UINT message, WPARAM wParam, const InfoDialogKind& kind) {
   switch (message) {
     case WM_INITDIALOG:
-      SetDialogIcon(dialog);
+      platform::SetDialogIcon(dialog, TheLauncher().instance);
       // Selecting by program reports no change, so the fill shows the text.
       FillInfoList(dialog, kind);
       return TRUE;  // the focus goes to the first tab stop, "&Close"

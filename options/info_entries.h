@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 // A list entry: its label and the string-table id of the text it shows.
 struct InfoEntry {

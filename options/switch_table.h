@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 struct SwitchInfo {
   std::uint32_t LauncherState::*field;

@@ -2,7 +2,7 @@
 #include "shell/backdrop.h"
 
 #include "platform/graphics.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/picture_drawing.h"
 #include "support/picture_set.h"
 
@@ -11,11 +11,13 @@ void LoadBackdrop(platform::WindowHandle window) {
   ReleaseBackdrop();
   state.backdrop = new PictureSet;
   if (!state.backdrop->Init(state.instance, window)) return;
-  // The palette is current before the bitmap loads, so that the load
-  // already sees the colours it will be drawn with.
+  // Palette first, then the picture: the order the window has always used.
+  // Making the palette current does not reach the load, which creates the
+  // picture in the window's context without selecting it; the palette acts
+  // when drawing selects it.
   state.backdropPalette = state.backdrop->LoadPalette("TARVO", 1);
   state.backdrop->currentPalette = state.backdropPalette;
-  state.backdropBitmap = state.backdrop->LoadBitmap("TARVO", 0);
+  state.backdropBitmap = state.backdrop->LoadPicture("TARVO", 0);
 }
 
 void DrawBackdrop(int left, int top, int width, int height, bool background) {

@@ -1,7 +1,7 @@
 // shell/config_script.cpp: ScanGameConfig.
 #include "shell/config_script.h"
 
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/script_lines.h"
 
 namespace {

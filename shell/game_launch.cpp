@@ -10,7 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/processes.h"
 #include "platform/ui.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 void ChooseRezName() {
   char* rezName = TheLauncher().rezName;

@@ -3,7 +3,7 @@
 
 #include "display/display_config.h"
 #include "shell/backdrop.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 void ReleaseLauncherState() {

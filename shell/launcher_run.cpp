@@ -7,10 +7,10 @@
 #include "platform/ui.h"
 #include "shell/config_script.h"
 #include "shell/game_launch.h"
-#include "shell/launcher_state.h"
 #include "shell/launcher_release.h"
 #include "shell/process_detection.h"
 #include "shell/start_flags.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 namespace {
@@ -44,8 +44,9 @@ void SaveStoredNumbers(const LauncherState& state) {
   }
 }
 
-void RunMainLoop(const char* commandLine) {
-  StartFlags flags = DeriveStartFlags(commandLine);
+// The start flags decide the first pass only; later passes show the main
+// window.
+void RunMainLoop(const char* commandLine, StartFlags flags) {
   for (;;) {
     std::intptr_t result;
     if (flags.startMultiplayer) {
@@ -55,7 +56,7 @@ void RunMainLoop(const char* commandLine) {
     } else {
       result = platform::RunDialog(TheLauncher().instance, "TARVODEMO", nullptr);
     }
-    flags = StartFlags{};  // any later pass shows the main window
+    flags = StartFlags{};
     if (result != kMainWindowPlay && result != kMainWindowMultiplayer) return;
     if (LaunchGame(commandLine, result == kMainWindowMultiplayer)) return;
   }
@@ -75,8 +76,9 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   // them, and loading one brings up the display driver.
   LoadExtraParams();
   ScanGameConfig("autoexec.cfg");
+  StartFlags flags = DeriveStartFlags(commandLine);
 
-  RunMainLoop(commandLine);
+  RunMainLoop(commandLine, flags);
 
   state.launcherRuns += 1;
   SaveStoredNumbers(state);

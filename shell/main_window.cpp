@@ -9,12 +9,12 @@
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
 #include "platform/web_and_sound.h"
+#include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/backdrop.h"
-#include "shell/dialog_icon.h"
 #include "shell/launcher_run.h"
-#include "shell/launcher_state.h"
 #include "shell/web_links.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void PlayPendingWelcomeSound(HWND window) {
 }
 
 void InitMainWindow(HWND window) {
-  SetDialogIcon(window);
+  platform::SetDialogIcon(window, TheLauncher().instance);
   LoadLinkCursors();
   LoadBackdrop(window);
   ScheduleWelcomeSound(window);

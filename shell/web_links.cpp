@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "platform/web_and_sound.h"
 #include "resources/links.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 

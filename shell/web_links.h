@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/handles.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 constexpr int kNoLink = 0;
 constexpr int kMakerLink = 1;  // label 1011, the maker's home page

@@ -17,7 +17,7 @@ ImagePalette* PictureSet::LoadPalette(const char* name, std::uint32_t flags) {
   return palettes.back().get();
 }
 
-DibImage* PictureSet::LoadBitmap(const char* name, std::uint32_t flags) {
+DibImage* PictureSet::LoadPicture(const char* name, std::uint32_t flags) {
   platform::DeviceContext context = platform::GetWindowContext(window);
   resourceModule = instance;
   auto picture = std::make_unique<DibImage>();

@@ -12,12 +12,6 @@
 #include "support/dib_image.h"
 #include "support/image_palette.h"
 
-// <windows.h> renames LoadBitmap to LoadBitmapA; the set's own LoadBitmap
-// keeps its name here, and the forwarder below serves front-end files whose
-// calls the macro renames.
-#pragma push_macro("LoadBitmap")
-#undef LoadBitmap
-
 class PictureSet {
  public:
   PictureSet() = default;
@@ -29,8 +23,9 @@ class PictureSet {
   // A new palette or picture, owned by the set; null when the load fails.
   // Loading a palette does not make it the current one.
   ImagePalette* LoadPalette(const char* name, std::uint32_t flags);
-  DibImage* LoadBitmap(const char* name, std::uint32_t flags);
-  DibImage* LoadBitmapA(const char* name, std::uint32_t flags) { return LoadBitmap(name, flags); }
+  // Named apart from <windows.h>'s LoadBitmap macro, which would rename it
+  // in every file that includes that header.
+  DibImage* LoadPicture(const char* name, std::uint32_t flags);
   // Frees everything the set owns; savedPalette keeps its value.
   void Clear();
 
@@ -48,5 +43,3 @@ class PictureSet {
   std::vector<std::unique_ptr<ImagePalette>> palettes;
   ImagePalette* currentPalette = nullptr;  // one of `palettes`, or none
 };
-
-#pragma pop_macro("LoadBitmap")

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     set.currentPalette = set.LoadPalette(paletteName, kPaletteExactColors);
     if (set.currentPalette == nullptr) return Fail(LoadFailure(paletteName), paletteName);
   }
-  DibImage* picture = set.LoadBitmap(pictureName, 0);
+  DibImage* picture = set.LoadPicture(pictureName, 0);
   if (picture == nullptr) return Fail(LoadFailure(pictureName), pictureName);
 
   const PictureRgb rgb(*picture, set.currentPalette);

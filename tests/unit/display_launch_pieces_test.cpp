@@ -5,7 +5,7 @@
 #include "display/display_config.h"
 #include "platform/host/host_platform.h"
 #include "shell/game_launch.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/host/host_modules.h"
 #include "platform/host/host_platform.h"
 #include "platform/ui.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/registry.h"
 #include "platform/ui.h"
 #include "shell/launcher_release.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 class LauncherTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 
 #include "platform/host/host_platform.h"
 #include "platform/registry.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 class OptionsSettingsTest : public ::testing::Test {

@@ -51,7 +51,7 @@ TEST_F(PictureSetTest, LoadsSearchTheSetsModule) {
   EXPECT_EQ(resourceModule, &module);
   EXPECT_EQ(set.currentPalette, nullptr) << "loading must not make the palette current";
   resourceModule = nullptr;
-  DibImage* picture = set.LoadBitmap("TARVO", 0);
+  DibImage* picture = set.LoadPicture("TARVO", 0);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(resourceModule, &module);
   EXPECT_EQ(picture->width, 320);
@@ -61,8 +61,8 @@ TEST_F(PictureSetTest, LoadsSearchTheSetsModule) {
 TEST_F(PictureSetTest, SameNameTwiceGivesTwoOwnedObjectsThatClearFrees) {
   ImagePalette* first = set.LoadPalette("TARVO", 1);
   ImagePalette* second = set.LoadPalette("TARVO", 1);
-  DibImage* picture = set.LoadBitmap("TARVO", 0);
-  DibImage* again = set.LoadBitmap("TARVO", 0);
+  DibImage* picture = set.LoadPicture("TARVO", 0);
+  DibImage* again = set.LoadPicture("TARVO", 0);
   ASSERT_TRUE(first && second && picture && again);
   EXPECT_NE(first, second);
   EXPECT_NE(first->handle, second->handle);
@@ -89,8 +89,8 @@ TEST_F(PictureSetTest, SameNameTwiceGivesTwoOwnedObjectsThatClearFrees) {
 TEST_F(PictureSetTest, FailedLoadsLeaveTheListsAndNothingBehind) {
   host::PutResource(&module, "BROKEN", platform::kBitmapResource, Bytes(100, 0));
   EXPECT_EQ(set.LoadPalette("MISSING", 1), nullptr);
-  EXPECT_EQ(set.LoadBitmap("BROKEN", 0), nullptr);
-  EXPECT_EQ(set.LoadBitmap("missing.pcx", 0), nullptr);
+  EXPECT_EQ(set.LoadPicture("BROKEN", 0), nullptr);
+  EXPECT_EQ(set.LoadPicture("missing.pcx", 0), nullptr);
   host::FailPaletteCreation(true);
   EXPECT_EQ(set.LoadPalette("TARVO", 1), nullptr);
   EXPECT_TRUE(set.palettes.empty() && set.bitmaps.empty());
@@ -99,26 +99,26 @@ TEST_F(PictureSetTest, FailedLoadsLeaveTheListsAndNothingBehind) {
   EXPECT_EQ(host::OpenContexts(), 0);
 }
 
-TEST_F(PictureSetTest, LoadBitmapPutsALeftOverSavedPaletteBack) {
+TEST_F(PictureSetTest, LoadPicturePutsALeftOverSavedPaletteBack) {
   host::PutResource(&module, "BROKEN", platform::kBitmapResource, Bytes(100, 0));
   for (const char* name : {"TARVO", "BROKEN"}) {
     SCOPED_TRACE(name);
     int leftOver = 0;
     set.savedPalette = &leftOver;
     std::size_t before = host::PaletteSelections().size();
-    set.LoadBitmap(name, 0);
+    set.LoadPicture(name, 0);
     EXPECT_EQ(set.savedPalette, nullptr);
     ASSERT_EQ(host::PaletteSelections().size(), before + 1);
     EXPECT_EQ(host::PaletteSelections().back().palette, &leftOver);
   }
   std::size_t before = host::PaletteSelections().size();
-  set.LoadBitmap("TARVO", 0);
+  set.LoadPicture("TARVO", 0);
   EXPECT_EQ(host::PaletteSelections().size(), before) << "nothing to put back, nothing selected";
 }
 
 TEST_F(PictureSetTest, DrawingSelectsTheCurrentPaletteAndPutsTheOldOneBack) {
   set.currentPalette = set.LoadPalette("TARVO", 1);
-  DibImage* picture = set.LoadBitmap("TARVO", 0);
+  DibImage* picture = set.LoadPicture("TARVO", 0);
   ASSERT_TRUE(set.currentPalette && picture);
   platform::DeviceContext context = platform::GetWindowContext(&window);
 
@@ -149,7 +149,7 @@ TEST_F(PictureSetTest, DrawingSelectsTheCurrentPaletteAndPutsTheOldOneBack) {
 TEST_F(PictureSetTest, WithoutAPaletteThePictureIsDrawnAsItIs) {
   Bytes rgb = fixtures::TestPixels(8 * 3, 2);
   host::PutFile("deep.pcx", fixtures::AsText(fixtures::MakePcx(8, 2, 3, rgb)));
-  DibImage* picture = set.LoadBitmap("deep.pcx", 0);
+  DibImage* picture = set.LoadPicture("deep.pcx", 0);
   ASSERT_NE(picture, nullptr);
   platform::DeviceContext context = platform::GetWindowContext(&window);
   set.SelectCurrentPalette(context, false);
@@ -169,7 +169,7 @@ TEST_F(PictureSetTest, DestroyingASetFreesWhatItOwns) {
     PictureSet scoped;
     scoped.Init(&module, &window);
     ASSERT_NE(scoped.LoadPalette("TARVO", 1), nullptr);
-    ASSERT_NE(scoped.LoadBitmap("TARVO", 0), nullptr);
+    ASSERT_NE(scoped.LoadPicture("TARVO", 0), nullptr);
   }
   EXPECT_EQ(host::LivePalettes(), 0);
   EXPECT_EQ(host::LiveDibSections(), 0);

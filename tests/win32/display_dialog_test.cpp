@@ -12,7 +12,8 @@
 #include "display/display_lists.h"
 #include "display/display_opening.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
+#include "tests/fixtures/display_tree.h"
 
 namespace {
 
@@ -22,28 +23,9 @@ std::string WindowText(HWND window) {
   return text;
 }
 
-DisplayEntry* AddDisplay(RendererEntry& renderer, const char* rendererName, const char* cardDesc,
-                         std::vector<std::tuple<int, int, int>> resolutions) {
-  auto display = std::make_unique<DisplayEntry>();
-  display->rendererName = rendererName;
-  display->cardDesc = cardDesc;
-  for (auto [w, h, d] : resolutions) AddResolution(*display, w, h, d);
-  renderer.displays.push_back(std::move(display));
-  return renderer.displays.back().get();
-}
+using fixtures::AddRenderer;
 
-RendererEntry* AddRenderer(DisplayConfig& config, const char* fileName, const char* title) {
-  auto renderer = std::make_unique<RendererEntry>();
-  renderer->fileName = fileName;
-  renderer->title = title;
-  config.renderers.push_back(std::move(renderer));
-  return config.renderers.back().get();
-}
-
-// The tree:
-//   one   "One (ONE.REN)"   alpha "Alpha (card 1)": 320x200x16 640x480x16 800x600x16
-//                           beta  "Beta (card 2)":  1024x768x32 640x480x16
-//   two   "TWO.REN"         gamma "Gamma (card 3)": 512x384x16
+// Over the tree of tests/fixtures/display_tree.h.
 class DisplayDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,11 +33,12 @@ class DisplayDialogTest : public ::testing::Test {
     TheLauncher().instance = GetModuleHandleA(nullptr);
     config = new DisplayConfig;
     TheLauncher().display = config;
-    one = AddRenderer(*config, "ONE.REN", "One");
-    alpha = AddDisplay(*one, "Alpha", "card 1", {{320, 200, 16}, {640, 480, 16}, {800, 600, 16}});
-    beta = AddDisplay(*one, "Beta", "card 2", {{1024, 768, 32}, {640, 480, 16}});
-    two = AddRenderer(*config, "TWO.REN", "");
-    gamma = AddDisplay(*two, "Gamma", "card 3", {{512, 384, 16}});
+    fixtures::SampleDisplayTree tree(*config);
+    one = tree.one;
+    alpha = tree.alpha;
+    beta = tree.beta;
+    two = tree.two;
+    gamma = tree.gamma;
   }
   void TearDown() override {
     if (dialog) DestroyWindow(dialog);

@@ -12,7 +12,7 @@
 
 #include "platform/files.h"
 #include "shell/config_script.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "platform/registry.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/launcher_state.h"
+#include "state/launcher_state.h"
 #include "support/settings_store.h"
 
 // The text of a window or control.

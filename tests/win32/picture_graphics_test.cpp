@@ -77,7 +77,7 @@ class PictureGraphicsTest : public ::testing::Test {
 };
 
 TEST_F(PictureGraphicsTest, BitmapResourceBecomesAnEightBitSectionOfItsPixels) {
-  DibImage* picture = set.LoadBitmap("TESTPIC", 0);
+  DibImage* picture = set.LoadPicture("TESTPIC", 0);
   ASSERT_NE(picture, nullptr);
   DIBSECTION section{};
   ASSERT_EQ(GetObjectA(static_cast<HBITMAP>(picture->bitmap), sizeof section, &section), sizeof section);
@@ -102,8 +102,8 @@ TEST_F(PictureGraphicsTest, BitmapResourceClaimingMoreRowsThanItHoldsFails) {
   platform::ResourceBytes resource;
   ASSERT_TRUE(platform::LoadResourceBytes(module, "SHORTPIC", platform::kBitmapResource, resource));
   EXPECT_EQ(resource.size, 40u + 1024u + kWidth * kHeight) << "the size must be the resource's own";
-  EXPECT_EQ(set.LoadBitmap("SHORTPIC", 0), nullptr);
-  EXPECT_EQ(set.LoadBitmap("NOSUCHPIC", 0), nullptr);
+  EXPECT_EQ(set.LoadPicture("SHORTPIC", 0), nullptr);
+  EXPECT_EQ(set.LoadPicture("NOSUCHPIC", 0), nullptr);
 }
 
 TEST_F(PictureGraphicsTest, PaletteResourceOfTheNamedTypeGivesItsColours) {
@@ -126,7 +126,7 @@ TEST_F(PictureGraphicsTest, PaletteResourceOfTheNamedTypeGivesItsColours) {
 
 TEST_F(PictureGraphicsTest, StretchedDrawingMapsIndicesThroughTheSelectedPalette) {
   set.currentPalette = set.LoadPalette("TESTPAL", kPaletteExactColors);
-  DibImage* picture = set.LoadBitmap("TESTPIC", 0);
+  DibImage* picture = set.LoadPicture("TESTPIC", 0);
   ASSERT_TRUE(set.currentPalette && picture);
   Canvas canvas(kWidth * 2, kHeight * 2);
   ASSERT_NE(canvas.section, nullptr);

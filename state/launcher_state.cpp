@@ -1,5 +1,5 @@
-// shell/launcher_state.cpp: the Launcher's record and ShowMessage.
-#include "shell/launcher_state.h"
+// state/launcher_state.cpp: the Launcher's record and ShowMessage.
+#include "state/launcher_state.h"
 
 #include <cstring>
 

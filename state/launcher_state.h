@@ -1,4 +1,4 @@
-// shell/launcher_state.h: the one process-wide record of the Launcher and
+// state/launcher_state.h: the one process-wide record of the Launcher and
 // the message helper every part uses.
 #pragma once
 

@@ -1,65 +1,66 @@
-// display/display_lists_win32.cpp: FillDisplayLists and SyncDisplayLists
-// over real list boxes.
+// display/display_lists.cpp: FillDisplayLists and SyncDisplayLists.
 #include "display/display_lists.h"
+
+#include <string>
+
+#include "platform/list_box.h"
 
 namespace {
 
+using platform::WindowHandle;
+
 // The entry shown by the selected item, or null.
-void* SelectedEntry(HWND list) {
-  LRESULT index = SendMessageA(list, LB_GETCURSEL, 0, 0);
-  if (index == LB_ERR) return nullptr;
-  LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-  return data == LB_ERR ? nullptr : reinterpret_cast<void*>(data);
+void* SelectedEntry(WindowHandle list) {
+  std::intptr_t index = platform::ListSelection(list);
+  if (index == platform::kListError) return nullptr;
+  std::intptr_t data = platform::ListItemData(list, index);
+  return data == platform::kListError ? nullptr : reinterpret_cast<void*>(data);
 }
 
-bool SelectEntry(HWND list, const void* entry) {
+bool SelectEntry(WindowHandle list, const void* entry) {
   if (entry == nullptr) return false;
-  LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  std::intptr_t count = platform::ListItemCount(list);
   if (count < 1) return false;
-  for (LRESULT index = 0; index < count; ++index) {
-    LRESULT data = SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-    if (data == LB_ERR) continue;
-    if (reinterpret_cast<const void*>(data) == entry) {
-      return SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0) != LB_ERR;
-    }
+  for (std::intptr_t index = 0; index < count; ++index) {
+    std::intptr_t data = platform::ListItemData(list, index);
+    if (data == platform::kListError) continue;
+    if (reinterpret_cast<const void*>(data) == entry) return platform::SelectListItem(list, index);
   }
   return false;
 }
 
-void SelectIndex(HWND list, LRESULT index) { SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
-
 template <typename Entry, typename Label>
-void FillList(HWND list, const std::vector<std::unique_ptr<Entry>>& entries, Label label) {
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+void FillList(WindowHandle list, const std::vector<std::unique_ptr<Entry>>& entries, Label label) {
+  platform::ClearList(list);
   for (const auto& entry : entries) {
     std::string text = label(*entry);
-    LRESULT index = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    if (index == LB_ERR || index == LB_ERRSPACE) continue;
-    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.get()));
+    std::intptr_t index = platform::AddListItem(list, text.c_str());
+    if (index < 0) continue;  // refused: the item is left out
+    platform::SetListItemData(list, index, reinterpret_cast<std::intptr_t>(entry.get()));
   }
 }
 
-void FillRenderers(HWND list, const DisplayConfig& config) {
+void FillRenderers(WindowHandle list, const DisplayConfig& config) {
   FillList(list, config.renderers, [](const RendererEntry& entry) { return RendererLabel(entry); });
-  if (!SelectEntry(list, config.chosenRenderer)) SelectIndex(list, 0);
+  if (!SelectEntry(list, config.chosenRenderer)) platform::SelectListItem(list, 0);
 }
 
 // Without a remembered display the list opens on its last display.
-void FillDisplays(HWND list, const RendererEntry& renderer) {
+void FillDisplays(WindowHandle list, const RendererEntry& renderer) {
   FillList(list, renderer.displays, [](const DisplayEntry& entry) { return DisplayLabel(entry); });
   if (SelectEntry(list, renderer.chosenDisplay)) return;
-  LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-  if (count < 1 || SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(count - 1), 0) == LB_ERR) SelectIndex(list, 0);
+  std::intptr_t count = platform::ListItemCount(list);
+  if (count < 1 || !platform::SelectListItem(list, count - 1)) platform::SelectListItem(list, 0);
 }
 
-void FillResolutions(HWND list, const DisplayEntry& display) {
+void FillResolutions(WindowHandle list, const DisplayEntry& display) {
   FillList(list, display.resolutions, [](const ResolutionEntry& entry) { return entry.label; });
-  if (!SelectEntry(list, display.chosenResolution)) SelectIndex(list, 0);
+  if (!SelectEntry(list, display.chosenResolution)) platform::SelectListItem(list, 0);
 }
 
 }  // namespace
 
-int FillDisplayLists(DisplayConfig& config, HWND renderers, HWND displays, HWND resolutions) {
+int FillDisplayLists(DisplayConfig& config, WindowHandle renderers, WindowHandle displays, WindowHandle resolutions) {
   if (renderers == nullptr || displays == nullptr || resolutions == nullptr) return 0;
   FillRenderers(renderers, config);
   auto* renderer = static_cast<RendererEntry*>(SelectedEntry(renderers));
@@ -71,7 +72,7 @@ int FillDisplayLists(DisplayConfig& config, HWND renderers, HWND displays, HWND 
   return 1;
 }
 
-int SyncDisplayLists(DisplayConfig& config, HWND renderers, HWND displays, HWND resolutions) {
+int SyncDisplayLists(DisplayConfig& config, WindowHandle renderers, WindowHandle displays, WindowHandle resolutions) {
   if (renderers == nullptr || displays == nullptr || resolutions == nullptr) return 0;
   bool changed = false;
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks that every function the shipped programs and modules import is one
+# that Windows XP SP3, the oldest system players run them on, exports. Wine
+# exports newer functions under every Windows version it reports, so a
+# program that Windows XP refuses to start ("entry point not found") still
+# runs there; only this check shows it.
+# Usage: shipped_imports.sh OBJDUMP ALLOWED-LIST FILE...
+set -uo pipefail
+objdump=$1
+allowed=$2
+shift 2
+status=0
+for file in "$@"; do
+  imports=$("$objdump" -p "$file" |
+            awk '/^\tDLL Name:/ { dll = toupper($3) }
+                 /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ { print dll " " $3 }')
+  if [ -z "$imports" ]; then
+    echo "FAIL: no import table read from $file"
+    status=1
+    continue
+  fi
+  while read -r import; do
+    if ! grep -qxF "$import" "$allowed"; then
+      echo "FAIL: $(basename "$file") imports $import, which is not in $(basename "$allowed")"
+      status=1
+    fi
+  done <<<"$imports"
+  echo "$(basename "$file"): $(wc -l <<<"$imports") imports checked"
+done
+if [ "$status" -ne 0 ]; then
+  echo "Add a function to the list only when Windows XP SP3 exports it; otherwise look it up at run"
+  echo "time, or give it an import slot of our own as platform/win32/xp_imports.cpp does."
+fi
+exit $status
