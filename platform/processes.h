@@ -20,6 +20,9 @@ struct ProcessImage {
   std::string exePath;     // full path
 };
 
+// The id of the calling process.
+std::uint32_t CurrentProcessId();
+
 // How a look at one process's modules went.
 enum class ModuleSnapshot {
   taken,     // the image was read

@@ -65,10 +65,19 @@ void RunMainLoop(const char* commandLine, StartFlags flags) {
 }  // namespace
 
 int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
-  if (IsProgramRunning("TARVODEM.EXE", 2)) return 0;
+  if (IsProgramRunning("TARVODEM.EXE", 2)) {
+    // A player who started the Launcher twice sees the copy already running.
+    BringRunningCopyForward("TARVODEM.EXE");
+    return 0;
+  }
   LauncherState& state = TheLauncher();
   state.instance = instance;
-  if (!OpenSettings(state)) return 0;
+  if (!OpenSettings(state)) {
+    // Ending without a word would look like a program that does not start.
+    ShowMessage(nullptr, kMessageSettingsUnavailable, kLauncherCaption,
+                platform::kBoxOk | platform::kBoxIconExclamation);
+    return 0;
+  }
   state.settings->SetString("Version", "2.1");
   LoadStoredNumbers(state);
   // The pointers are loaded by the main window when it is first set up

@@ -1,4 +1,5 @@
-// shell/process_detection.cpp: IsProgramRunning over platform/processes.h.
+// shell/process_detection.cpp: IsProgramRunning and BringRunningCopyForward
+// over platform/processes.h.
 #include "shell/process_detection.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foreground.h"
 #include "platform/processes.h"
 #include "support/ascii_case.h"
 
@@ -32,28 +34,44 @@ bool ReadImage(std::uint32_t processId, platform::ProcessImage& image) {
   return false;
 }
 
-}  // namespace
-
-bool IsProgramRunning(const char* name, std::int32_t minimumCount) {
+// Calls `visit` with the id of each process running `name`, each process
+// once, until `visit` returns true. A full path (it holds a backslash) is
+// compared with each executable's full path, a bare name with its module
+// name, both ignoring case. True when `visit` ended the walk.
+template <typename Visit>
+bool VisitProgramProcesses(const char* name, Visit visit) {
   if (name == nullptr || *name == '\0') return false;
   bool comparePaths = std::strchr(name, '\\') != nullptr;
   const char* fileName = FileNamePart(name);
   std::vector<platform::ProcessRecord> processes;
   if (!platform::ListProcesses(processes)) return false;
-  std::vector<std::uint32_t> counted;
+  std::vector<std::uint32_t> visited;
   for (const auto& process : processes) {
     // Id 0 is the idle process; a module snapshot of id 0 would describe
     // the calling process and count it a second time.
     if (process.id == 0) continue;
-    if (std::find(counted.begin(), counted.end(), process.id) != counted.end()) continue;
+    if (std::find(visited.begin(), visited.end(), process.id) != visited.end()) continue;
     // The process list already names each executable: only processes whose
     // name can match are worth a module snapshot, which costs milliseconds.
     if (!EqualIgnoringCase(FileNamePart(process.exeFile.c_str()), fileName)) continue;
     platform::ProcessImage image;
     if (!ReadImage(process.id, image)) continue;
     if (!EqualIgnoringCase(comparePaths ? image.exePath : image.moduleName, name)) continue;
-    counted.push_back(process.id);
-    if (static_cast<std::int32_t>(counted.size()) >= minimumCount) return true;
+    visited.push_back(process.id);
+    if (visit(process.id)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool IsProgramRunning(const char* name, std::int32_t minimumCount) {
+  std::int32_t count = 0;
+  return VisitProgramProcesses(name, [&](std::uint32_t) { return ++count >= minimumCount; });
+}
+
+bool BringRunningCopyForward(const char* name) {
+  const std::uint32_t self = platform::CurrentProcessId();
+  return VisitProgramProcesses(
+      name, [&](std::uint32_t id) { return id != self && platform::BringProcessWindowForward(id); });
 }

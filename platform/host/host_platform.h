@@ -53,13 +53,18 @@ struct HostProcess {
 };
 // The table the next snapshots report; nullopt: no snapshot service.
 void SetProcessTable(std::optional<std::vector<HostProcess>> table);
-// The calling process's id: a module snapshot of id 0 answers with its image.
+// The calling process's id, as CurrentProcessId reports it (0 unless set):
+// a module snapshot of id 0 answers with its image.
 void SetCurrentProcessId(std::uint32_t id);
 // Module snapshots asked for so far.
 int ModuleSnapshotsTaken();
 // Every command line handed to StartProcess, in order.
 const std::vector<std::string>& StartedProcesses();
 void FailProcessStarts(bool fail);
+// Lets the process show a window that can be brought forward.
+void GiveProcessAWindow(std::uint32_t processId);
+// Every process asked to bring its window forward, in order.
+const std::vector<std::uint32_t>& ProcessesBroughtForward();
 
 // ---- keyboard ----
 void SetShiftHeld(bool held);

@@ -35,6 +35,8 @@ struct HostState {
   std::optional<std::vector<HostProcess>> processTable{std::vector<HostProcess>{}};
   std::uint32_t currentProcessId = 0;
   int moduleSnapshots = 0;
+  std::set<std::uint32_t> processesWithWindows;
+  std::vector<std::uint32_t> processesBroughtForward;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;
 

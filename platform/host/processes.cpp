@@ -14,6 +14,8 @@ bool ListProcesses(std::vector<ProcessRecord>& records) {
   return true;
 }
 
+std::uint32_t CurrentProcessId() { return host::State().currentProcessId; }
+
 ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image) {
   auto& state = host::State();
   ++state.moduleSnapshots;

@@ -69,6 +69,8 @@ bool ListProcesses(std::vector<ProcessRecord>& records) {
   return true;
 }
 
+std::uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
+
 // The executable module of a process is the first record of its module
 // snapshot. (The module ids of process and module records cannot be
 // matched: on NT and under Wine they are always 0 and 1.) This process's

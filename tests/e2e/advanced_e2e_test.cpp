@@ -63,11 +63,7 @@ int Selected(HWND dialog) {
   return static_cast<int>(SendMessageA(GetDlgItem(dialog, kInfoList), LB_GETCURSEL, 0, 0));
 }
 // As a click in the list does: select, then report the change.
-void Pick(HWND dialog, int position) {
-  HWND list = GetDlgItem(dialog, kInfoList);
-  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kInfoList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-}
+void Pick(HWND dialog, int position) { SelectListItem(dialog, kInfoList, position); }
 std::string Shown(HWND dialog) { return ControlText(dialog, kInfoBox); }
 
 class AdvancedTest : public Scenario {

@@ -297,6 +297,12 @@ std::string MessageBoxText(HWND box) {
   return text;
 }
 
+void SelectListItem(HWND dialog, int listId, int position) {
+  HWND list = GetDlgItem(dialog, listId);
+  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
 bool WaitUntilGone(HWND window, DWORD timeoutMs) {
   return WaitFor([&] { return !IsWindow(window); }, timeoutMs);
 }

@@ -113,6 +113,9 @@ std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);
 // The message text of a message box (its static texts, joined).
 std::string MessageBoxText(HWND box);
+// Selects a list item as a click does: select, then report the change to
+// the dialog.
+void SelectListItem(HWND dialog, int listId, int position);
 // Waits until the window is gone.
 bool WaitUntilGone(HWND window, DWORD timeoutMs = 10000);
 

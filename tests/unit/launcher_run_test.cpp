@@ -59,19 +59,38 @@ class LauncherRunTest : public LauncherTest {
   }
 };
 
-TEST_F(LauncherRunTest, ASecondCopyStopsWithZeroBeforeTouchingAnything) {
-  host::SetProcessTable(std::vector<host::HostProcess>{LauncherProcess(kLauncherId), LauncherProcess(kLauncherId + 4)});
+TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTouchingAnything) {
+  const std::uint32_t first = kLauncherId + 4;
+  host::GiveProcessAWindow(first);
+  host::GiveProcessAWindow(kLauncherId);
+  host::SetProcessTable(std::vector<host::HostProcess>{LauncherProcess(kLauncherId), LauncherProcess(first)});
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
+  EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{first}) << "the other copy, not this one";
   EXPECT_FALSE(host::RegistryKeyExists(kKey));
   EXPECT_TRUE(host::DialogsRun().empty());
+  EXPECT_TRUE(host::ShownMessageBoxes().empty());
   EXPECT_TRUE(host::StartedProcesses().empty());
 }
 
-TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedStopsWithZero) {
+TEST_F(LauncherRunTest, ASingleCopyBringsNothingForward) {
+  EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+  EXPECT_TRUE(host::ProcessesBroughtForward().empty());
+}
+
+TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedSaysSoAndStopsWithZero) {
+  host::PutString(kMessageSettingsUnavailable, "settings unavailable");
   host::DenyKeyCreation("HKLM\\Software\\Corvath Productions");
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
   EXPECT_TRUE(host::DialogsRun().empty());
-  EXPECT_TRUE(host::ShownMessageBoxes().empty()) << "the stop is silent";
+  ASSERT_EQ(host::ShownMessageBoxes().size(), 1u) << "the player is told why nothing comes";
+  const host::ShownMessageBox& box = host::ShownMessageBoxes()[0];
+  EXPECT_EQ(box.text, "settings unavailable");
+  EXPECT_EQ(box.caption, "Tarvo Demo");
+  EXPECT_EQ(box.style, platform::kBoxOk | platform::kBoxIconExclamation);
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_TRUE(host::StartedProcesses().empty());
+  EXPECT_EQ(TheLauncher().settings, nullptr);
+  EXPECT_EQ(host::OpenRegistryHandles(), 0) << "the failed store leaves no key open";
 }
 
 TEST_F(LauncherRunTest, QuitWritesVersionAndEveryNumberWithTheRunCountRaised) {

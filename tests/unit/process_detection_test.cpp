@@ -110,4 +110,37 @@ TEST_F(ProcessDetectionTest, NoSnapshotServiceMeansNothingRuns) {
   EXPECT_FALSE(IsProgramRunning("TARVODEM.EXE", 0));
 }
 
+TEST_F(ProcessDetectionTest, BringingACopyForwardAsksTheOtherCopiesInTurnUntilOneHasAWindow) {
+  struct ForwardCase {
+    const char* what;
+    std::vector<HostProcess> extra;  // rows after the lone Launcher's table
+    std::vector<std::uint32_t> withWindows;
+    bool expected;
+    std::vector<std::uint32_t> asked;
+  };
+  const ForwardCase cases[] = {
+      {"another copy with a window", {Program(3000, "TARVODEM.EXE", "D:\\Copy\\TARVODEM.EXE")}, {3000, kCaller},
+       true, {3000}},
+      {"the first copy asked shows no window yet",
+       {Program(3000, "TARVODEM.EXE", "D:\\A\\TARVODEM.EXE"), Program(3100, "tarvodem.exe", "D:\\B\\tarvodem.exe")},
+       {3100}, true, {3000, 3100}},
+      {"no copy shows a window", {Program(3000, "TARVODEM.EXE", "D:\\Copy\\TARVODEM.EXE")}, {}, false, {3000}},
+      {"only the caller runs it", {}, {kCaller}, false, {}},
+      {"a copy under another name", {Program(3000, "OTHER.EXE", "D:\\Copy\\OTHER.EXE")}, {3000}, false, {}},
+  };
+  for (const ForwardCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::ResetPlatform();
+    host::SetCurrentProcessId(kCaller);
+    auto table = LoneLauncherTable();
+    table.insert(table.end(), c.extra.begin(), c.extra.end());
+    host::SetProcessTable(table);
+    for (std::uint32_t id : c.withWindows) host::GiveProcessAWindow(id);
+    EXPECT_EQ(BringRunningCopyForward("TARVODEM.EXE"), c.expected);
+    EXPECT_EQ(host::ProcessesBroughtForward(), c.asked);
+  }
+  host::SetProcessTable(std::nullopt);
+  EXPECT_FALSE(BringRunningCopyForward("TARVODEM.EXE")) << "no snapshot service";
+}
+
 }  // namespace

@@ -1,0 +1,15 @@
+// platform/foreground.h: putting another process's window in front of the
+// player. Implemented by platform/win32/foreground.cpp and
+// platform/host/foreground.cpp.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Brings the window that process `processId` shows the player to the front:
+// its top-level window is restored if minimised, and the dialog or message
+// it has open on top is activated. False when the process shows no window.
+bool BringProcessWindowForward(std::uint32_t processId);
+
+}  // namespace platform

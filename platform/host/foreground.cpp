@@ -1,0 +1,22 @@
+// platform/host/foreground.cpp: platform/foreground.h for the host: records
+// which processes were asked to come forward.
+#include "platform/foreground.h"
+
+#include "platform/host/host_state.h"
+
+namespace platform {
+
+bool BringProcessWindowForward(std::uint32_t processId) {
+  auto& state = host::State();
+  state.processesBroughtForward.push_back(processId);
+  return state.processesWithWindows.count(processId) != 0;
+}
+
+}  // namespace platform
+
+namespace host {
+
+void GiveProcessAWindow(std::uint32_t processId) { State().processesWithWindows.insert(processId); }
+const std::vector<std::uint32_t>& ProcessesBroughtForward() { return State().processesBroughtForward; }
+
+}  // namespace host

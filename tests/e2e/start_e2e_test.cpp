@@ -1,0 +1,180 @@
+// tests/e2e/start_e2e_test.cpp: the two ways a start stops at once, driven
+// from outside under Wine: a second copy brings the first one's window to
+// the front, and a settings key that cannot be opened is reported.
+#include <gtest/gtest.h>
+
+#include <aclapi.h>
+
+#include "tests/e2e/driver.h"
+
+using namespace e2e;
+
+namespace {
+
+using StartTest = Scenario;
+
+constexpr const char* kWarningCaption = "Advanced Options";
+constexpr int kAdvancedButton = 1007;
+
+// A window of this test program in front of everything, as another program
+// the player went on to would be.
+class OtherProgramInFront {
+ public:
+  OtherProgramInFront() {
+    window = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    Pump();
+  }
+  ~OtherProgramInFront() { DestroyWindow(window); }
+  HWND Window() const { return window; }
+  // Lets this thread's window answer the messages activation sends it.
+  static void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+
+ private:
+  HWND window;
+};
+
+bool WaitForForeground(HWND expected) {
+  return WaitFor(
+      [&] {
+        OtherProgramInFront::Pump();
+        return GetForegroundWindow() == expected;
+      },
+      10000);
+}
+
+// Runs a second copy in the folder and expects it to stop with 0.
+void StartSecondCopy(const GameFolder& folder) {
+  LauncherProcess second(folder);
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0)) << "the second copy should stop at once";
+}
+
+}  // namespace
+
+TEST_F(StartTest, ASecondCopyRestoresTheMinimisedFirstWindowAndPutsItInFront) {
+  GameFolder folder(TestName());
+  LauncherProcess first(folder);
+  HWND main = first.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(main, nullptr);
+  ShowWindow(main, SW_MINIMIZE);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }, 5000)) << "the first window could not be minimised";
+  OtherProgramInFront other;
+
+  StartSecondCopy(folder);
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(main) == FALSE; }, 10000)) << "the first window is still minimised";
+  EXPECT_TRUE(WaitForForeground(main)) << "foreground window: " << WindowText(GetForegroundWindow());
+  EXPECT_TRUE(first.Running());
+
+  PressButton(main, 2);
+  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+}
+
+TEST_F(StartTest, ASecondCopyPutsTheMessageTheFirstHasOpenInFront) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  LauncherProcess first(folder);
+  HWND main = first.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(main, nullptr);
+  PressButton(main, kAdvancedButton);
+  HWND warning = first.WaitForWindow(kWarningCaption);
+  ASSERT_NE(warning, nullptr);
+  OtherProgramInFront other;
+
+  StartSecondCopy(folder);
+  EXPECT_TRUE(WaitForForeground(warning))
+      << "the warning the player must answer should be in front; foreground window: "
+      << WindowText(GetForegroundWindow());
+
+  PressButton(warning, IDCANCEL);
+  ASSERT_TRUE(WaitUntilGone(warning));
+  PressButton(main, 2);
+  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+}
+
+namespace {
+
+constexpr const char* kMakerKey = "Software\\Corvath Productions";
+
+// The maker's key, made so that the Launcher may read it but neither write
+// values into it nor create keys below it, as for a player without the
+// right to change the machine's settings. Removed again at the end.
+class ReadOnlyMakerKey {
+ public:
+  ReadOnlyMakerKey() {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kMakerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+      return;
+    made = SetAccess(key, KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
+    RegCloseKey(key);
+  }
+  ~ReadOnlyMakerKey() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kMakerKey, 0, WRITE_DAC, &key) == ERROR_SUCCESS) {
+      SetAccess(key, 0);
+      RegCloseKey(key);
+    }
+    ResetLauncherKey();
+  }
+  bool Made() const { return made; }
+
+ private:
+  // Everyone is denied `denied` and allowed everything else.
+  static bool SetAccess(HKEY key, DWORD denied) {
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) return false;
+    EXPLICIT_ACCESS_A entries[2] = {};
+    int count = 0;
+    if (denied) entries[count++] = Entry(everyone, DENY_ACCESS, denied);
+    entries[count++] = Entry(everyone, GRANT_ACCESS, KEY_ALL_ACCESS);
+    PACL acl = nullptr;
+    bool ok = SetEntriesInAclA(count, entries, nullptr, &acl) == ERROR_SUCCESS &&
+              SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, acl, nullptr) ==
+                  ERROR_SUCCESS;
+    if (acl) LocalFree(acl);
+    FreeSid(everyone);
+    return ok;
+  }
+  static EXPLICIT_ACCESS_A Entry(PSID sid, ACCESS_MODE mode, DWORD rights) {
+    EXPLICIT_ACCESS_A entry{};
+    entry.grfAccessPermissions = rights;
+    entry.grfAccessMode = mode;
+    entry.grfInheritance = NO_INHERITANCE;
+    entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+    entry.Trustee.ptstrName = static_cast<LPSTR>(sid);
+    return entry;
+  }
+
+  bool made = false;
+};
+
+}  // namespace
+
+TEST_F(StartTest, ASettingsKeyThatCannotBeOpenedIsReportedBeforeTheLauncherStops) {
+  GameFolder folder(TestName());
+  ReadOnlyMakerKey readOnly;
+  ASSERT_TRUE(readOnly.Made()) << "could not restrict the maker's key";
+  HKEY probe = nullptr;
+  LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kMakerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &probe,
+                                nullptr);
+  if (status == ERROR_SUCCESS) RegCloseKey(probe);
+  ASSERT_EQ(status, ERROR_ACCESS_DENIED) << "the restricted key still opens with full access";
+
+  LauncherProcess launcher(folder, "-GOGAME");
+  HWND box = launcher.WaitForWindow(kMessageCaption);
+  ASSERT_NE(box, nullptr) << "no message about the settings";
+  EXPECT_EQ(MessageBoxText(box),
+            "ERROR - The Tarvo Demo settings cannot be read or saved.  Please start the demo from an account that "
+            "may change the settings of this computer, such as an administrator's account.");
+  EXPECT_TRUE(launcher.Running()) << "the Launcher should wait for the player to read the message";
+  PressButton(box, IDOK);
+  EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_TRUE(folder.ClientLines().empty()) << "nothing may be started without settings";
+}
