@@ -29,6 +29,7 @@ struct LauncherState {
   DibImage* backdropBitmap = nullptr;
   DisplayConfig* display = nullptr;  // owned
 
+  // The main window's pointers, loaded when it is first set up.
   platform::CursorHandle cursorLink = nullptr;         // "WEBHAND"
   platform::CursorHandle cursorLinkPressed = nullptr;  // "WEBCLICK"
   platform::CursorHandle cursorArrow = nullptr;

@@ -50,13 +50,18 @@ int DibImage::CreateFromPcx(const unsigned char* data, std::size_t size, platfor
   if ((size - kPcxHeaderBytes) / codesPerLine < static_cast<std::size_t>(pictureHeight)) return 0;
 
   if (!Create(context, pictureWidth, pictureHeight, planes * 8)) return 0;
-  std::vector<unsigned char> line(lineBytes);
   const unsigned char* code = data + kPcxHeaderBytes;
   const unsigned char* end = data + size;
+  if (planes == 1) {
+    // A line of one plane is exactly a row of the picture: decode in place.
+    for (std::int32_t y = 0; y < height; ++y)
+      if (!DecodeRunLengthRow(code, end, Row(y), lineBytes)) return Fail();
+    return 1;
+  }
+  std::vector<unsigned char> line(lineBytes);
   for (std::int32_t y = 0; y < height; ++y) {
     if (!DecodeRunLengthRow(code, end, line.data(), lineBytes)) return Fail();
     // Other plane counts are decoded to keep the stream in step, but not drawn.
-    if (planes == 1) std::copy(line.begin(), line.end(), Row(y));
     if (planes == 3) WriteRgbRow(line.data(), static_cast<std::size_t>(width), Row(y));
   }
   return 1;

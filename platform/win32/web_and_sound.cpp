@@ -1,21 +1,33 @@
 // platform/win32/web_and_sound.cpp: platform/web_and_sound.h over SHELL32
-// and WINMM.
+// and WINMM. Both libraries are loaded when first used: a run that goes
+// straight to the game needs neither, and loading them at start costs it
+// time.
 #include "platform/web_and_sound.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include "platform/win32/system_library.h"
+
 namespace platform {
 
+template <typename Function>
+Function LookUp(const char* library, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(SystemLibraryFunction(library, name)));
+}
+
 bool OpenWebAddress(WindowHandle owner, const char* address) {
-  HINSTANCE result = ShellExecuteA(static_cast<HWND>(owner), nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
+  static const auto shellExecute = LookUp<decltype(&ShellExecuteA)>("SHELL32.DLL", "ShellExecuteA");
+  if (shellExecute == nullptr) return false;
+  HINSTANCE result = shellExecute(static_cast<HWND>(owner), nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
   // Results of 32 and below are errors.
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 void PlaySoundResource(ModuleHandle module, const char* name) {
-  PlaySoundA(name, static_cast<HMODULE>(module), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
+  static const auto playSound = LookUp<decltype(&PlaySoundA)>("WINMM.DLL", "PlaySoundA");
+  if (playSound != nullptr) playSound(name, static_cast<HMODULE>(module), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
 }
 
 }  // namespace platform

@@ -143,6 +143,21 @@ TEST_F(WebLinkTest, ThePointerFollowsTheLinkAndTheLeftButton) {
   EXPECT_EQ(LinkCursor(kNoLink, kLeftButtonFlag), &arrow);
 }
 
+// The main window loads its pointers when it is set up; a second showing
+// keeps them, and only one that failed to load is tried again.
+TEST_F(LauncherTest, TheMainWindowsPointersAreLoadedOnce) {
+  using Names = std::vector<std::string>;
+  LoadLinkCursors();
+  EXPECT_EQ(host::LoadedCursors(), (Names{"WEBHAND", "WEBCLICK", "<arrow>"}));
+  TheLauncher().cursorLinkPressed = nullptr;  // as if "WEBCLICK" had failed
+  LoadLinkCursors();
+  EXPECT_EQ(host::LoadedCursors(), (Names{"WEBHAND", "WEBCLICK", "<arrow>", "WEBCLICK"}));
+  const LauncherState& state = TheLauncher();
+  EXPECT_EQ(state.cursorLink, platform::LoadCursorResource(nullptr, "WEBHAND"));
+  EXPECT_EQ(state.cursorLinkPressed, platform::LoadCursorResource(nullptr, "WEBCLICK"));
+  EXPECT_EQ(state.cursorArrow, platform::LoadCursorResource(nullptr, nullptr));
+}
+
 TEST_F(WebLinkTest, LinksOpenTheirPagesAndReportFailures) {
   host::PutString(19, "http://maker.example.com/from-strings");
   OpenWebLink(nullptr, kMakerLink);
