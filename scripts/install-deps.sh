@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine.
-# Idempotent and quiet when everything is already there.
+# Idempotent and quiet when everything is already there. With --bench it
+# also installs what scripts/bench.sh compares against (SDL2_image).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   wine wine32:i386
   xvfb xauth x11-utils xdotool imagemagick unzip
 )
+if [ "${1:-}" = --bench ]; then
+  packages+=(libsdl2-image-dev)
+fi
 
 missing=()
 have_i386=0

@@ -53,12 +53,6 @@ std::int32_t RaisedRunCount(std::int32_t runs) {
   return runs == std::numeric_limits<std::int32_t>::max() ? runs : runs + 1;
 }
 
-void LoadCursors(LauncherState& state) {
-  state.cursorLink = platform::LoadCursorResource(state.instance, "WEBHAND");
-  state.cursorLinkPressed = platform::LoadCursorResource(state.instance, "WEBCLICK");
-  state.cursorArrow = platform::LoadCursorResource(state.instance, nullptr);
-}
-
 // The start flags decide the first pass only; later passes show the main
 // window.
 void RunMainLoop(const char* commandLine, StartFlags flags) {
@@ -95,7 +89,9 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   }
   state.settings->SetString("Version", "2.1");
   LoadStoredNumbers(state);
-  LoadCursors(state);
+  // The pointers are loaded by the main window when it is first set up
+  // (LoadLinkCursors): a run that goes straight to the game never needs
+  // them, and loading one brings up the display driver.
   LoadExtraParams();
   ScanGameConfig("autoexec.cfg");
   StartFlags flags = DeriveStartFlags(commandLine);

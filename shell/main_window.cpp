@@ -56,9 +56,31 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
   return link;
 }
 
+// The welcome sound waits for the window to be shown and drawn: starting the
+// system's sound service takes long (under Wine it brings up the audio
+// drivers, close to a hundred milliseconds on a thread of its own), and
+// started during initialisation it held the window back by that much. A
+// timer message comes only when no other message, input or painting is
+// waiting, so a one-shot timer marks the window's first idle moment.
+constexpr UINT_PTR kWelcomeSoundTimer = 1;
+constexpr UINT kFirstIdleDelayMs = USER_TIMER_MINIMUM;
+
+void ScheduleWelcomeSound(HWND window) {
+  if (SetTimer(window, kWelcomeSoundTimer, kFirstIdleDelayMs, nullptr) == 0) PlayOwedWelcomeSound();
+}
+
+// A window that ends before its first idle moment greets the player all
+// the same.
+void PlayPendingWelcomeSound(HWND window) {
+  KillTimer(window, kWelcomeSoundTimer);
+  PlayOwedWelcomeSound();
+}
+
 void InitMainWindow(HWND window) {
   platform::SetDialogIcon(window, TheLauncher().instance);
+  LoadLinkCursors();
   StartMainWindowShowing(window);
+  ScheduleWelcomeSound(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
 }
@@ -109,6 +131,13 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     case WM_LBUTTONDBLCLK:
       return TRUE;
+    case WM_TIMER:
+      if (wParam != kWelcomeSoundTimer) return FALSE;
+      PlayPendingWelcomeSound(window);
+      return TRUE;
+    case WM_DESTROY:
+      PlayPendingWelcomeSound(window);
+      return FALSE;
     case WM_COMMAND:
       return OnCommand(window, wParam);
   }

@@ -17,7 +17,14 @@ void DrawPicture(const PictureFrame* frame) {
 
 void StartMainWindowShowing(platform::WindowHandle window) {
   LoadBackdrop(window);
-  platform::PlaySoundResource(TheLauncher().instance, "TARVO",
+  TheLauncher().welcomeSoundOwed = 1;
+}
+
+void PlayOwedWelcomeSound() {
+  LauncherState& state = TheLauncher();
+  if (!state.welcomeSoundOwed) return;
+  state.welcomeSoundOwed = 0;
+  platform::PlaySoundResource(state.instance, "TARVO",
                               platform::kSoundResource | platform::kSoundAsync | platform::kSoundNoDefault);
 }
 

@@ -18,8 +18,14 @@ struct PictureFrame {
 };
 
 // A showing starts: a fresh picture set with palette and bitmap "TARVO",
-// then the welcome sound, once per showing.
+// and a welcome sound owed to it.
 void StartMainWindowShowing(platform::WindowHandle window);
+
+// Plays the welcome sound if this showing still owes it: WAVE "TARVO" of
+// the Launcher, in the background, without the system's default sound in
+// its place. The window calls it at its first idle moment and again when it
+// ends, so each showing greets the player exactly once.
+void PlayOwedWelcomeSound();
 
 // Paints the picture, its palette in the background while another
 // application is active. A null frame draws nothing.

@@ -30,6 +30,13 @@ int LinkAtPoint(std::int32_t x, std::int32_t y) {
 
 LinkRect MissingLinkRect() { return LinkRect{-999, -999, -1000, -1000}; }
 
+void LoadLinkCursors() {
+  LauncherState& state = TheLauncher();
+  if (!state.cursorLink) state.cursorLink = platform::LoadCursorResource(state.instance, "WEBHAND");
+  if (!state.cursorLinkPressed) state.cursorLinkPressed = platform::LoadCursorResource(state.instance, "WEBCLICK");
+  if (!state.cursorArrow) state.cursorArrow = platform::LoadCursorResource(state.instance, nullptr);
+}
+
 platform::CursorHandle LinkCursor(int link, std::uint32_t keyFlags) {
   const LauncherState& state = TheLauncher();
   if (link == kNoLink) return state.cursorArrow;

@@ -23,6 +23,10 @@ int LinkAtPoint(std::int32_t x, std::int32_t y);
 // the client area's corner) lies inside.
 LinkRect MissingLinkRect();
 
+// Loads the three pointers of the main window ("WEBHAND", "WEBCLICK" and the
+// standard arrow) into LauncherState, each unless it is already loaded.
+void LoadLinkCursors();
+
 // The pointer for a point: a pressing hand over a link while the left
 // button is down, a hand over a link otherwise, the arrow elsewhere.
 platform::CursorHandle LinkCursor(int link, std::uint32_t keyFlags);

@@ -29,11 +29,14 @@ struct LauncherState {
   DibImage* backdropBitmap = nullptr;
   DisplayConfig* display = nullptr;  // owned
 
+  // The main window's pointers, loaded when it is first set up.
   platform::CursorHandle cursorLink = nullptr;         // "WEBHAND"
   platform::CursorHandle cursorLinkPressed = nullptr;  // "WEBCLICK"
   platform::CursorHandle cursorArrow = nullptr;
 
   std::uint32_t appActive = 0;
+  // The welcome sound of the current showing has yet to be played.
+  std::uint32_t welcomeSoundOwed = 0;
   LinkRect makerLinkRect;
   LinkRect gameLinkRect;
 

@@ -1,6 +1,5 @@
 // support/pcx_reader.cpp: run-length coded ".PCX" files of 8 bits per
 // plane, one plane (palette indices) or three (red, green, blue).
-#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -60,15 +59,23 @@ int DibImage::DecodePcx(const unsigned char* header, CodeWindow& codes, platform
   if (codes.TotalBytes() / codesPerLine < static_cast<std::uint64_t>(pictureHeight)) return 0;
 
   if (!Create(context, pictureWidth, pictureHeight, planes * 8)) return 0;
-  std::unique_ptr<unsigned char[]> line(new (std::nothrow) unsigned char[lineBytes]);
-  if (!line) return Fail();
-  bool decoded = DecodeRowsThroughWindow(codes, height, [&](std::int32_t y, const unsigned char*& in,
-                                                            const unsigned char* end) {
-    if (!DecodeRunLengthRow(in, end, line.get(), lineBytes)) return false;
-    // Other plane counts are decoded to keep the stream in step, but not drawn.
-    if (planes == 1) std::copy(line.get(), line.get() + lineBytes, Row(y));
-    if (planes == 3) WriteRgbRow(line.get(), static_cast<std::size_t>(width), Row(y));
-    return true;
-  });
+  bool decoded = false;
+  if (planes == 1) {
+    // A line of one plane is exactly a row of the picture: decode in place.
+    decoded = DecodeRowsThroughWindow(codes, height, [&](std::int32_t y, const unsigned char*& in,
+                                                         const unsigned char* end) {
+      return DecodeRunLengthRow(in, end, Row(y), lineBytes);
+    });
+  } else {
+    std::unique_ptr<unsigned char[]> line(new (std::nothrow) unsigned char[lineBytes]);
+    if (!line) return Fail();
+    decoded = DecodeRowsThroughWindow(codes, height, [&](std::int32_t y, const unsigned char*& in,
+                                                         const unsigned char* end) {
+      if (!DecodeRunLengthRow(in, end, line.get(), lineBytes)) return false;
+      // Other plane counts are decoded to keep the stream in step, but not drawn.
+      if (planes == 3) WriteRgbRow(line.get(), static_cast<std::size_t>(width), Row(y));
+      return true;
+    });
+  }
   return decoded ? 1 : Fail();
 }

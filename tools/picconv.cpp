@@ -40,9 +40,10 @@ int Convert(int argc, char** argv) {
   DibImage* picture = set.LoadPicture(pictureName, 0);
   if (picture == nullptr) return Fail(LoadFailure(pictureName), pictureName);
 
-  std::vector<unsigned char> rgb = PictureRgb(*picture, set.currentPalette);
-  if (rgb.empty()) return Fail("pictures of this depth are not drawn", pictureName);
-  if (!WritePpm(outName, picture->width, picture->height, rgb)) return Fail("cannot be written", outName);
+  const PictureRgb rgb(*picture, set.currentPalette);
+  if (!rgb.Drawable()) return Fail("pictures of this depth are not drawn", pictureName);
+  if (!WritePpm(outName, picture->width, picture->height, [&](int y, unsigned char* out) { rgb.Row(y, out); }))
+    return Fail("cannot be written", outName);
   return 0;
 }
 

@@ -1,38 +1,38 @@
 // tools/picture_rgb.cpp: PictureRgb.
 #include "tools/picture_rgb.h"
 
-namespace {
+#include <cstddef>
 
-void AppendIndexedRow(const unsigned char* row, std::size_t width, const ImagePalette* palette,
-                      std::vector<unsigned char>& rgb) {
-  for (std::size_t x = 0; x < width; ++x) {
-    unsigned char index = row[x];
+PictureRgb::PictureRgb(const DibImage& picture, const ImagePalette* palette) : picture(picture) {
+  for (int index = 0; index < 256; ++index) {
+    unsigned char* rgb = lookup[index];
     if (palette == nullptr) {
-      rgb.insert(rgb.end(), {index, index, index});
+      rgb[0] = rgb[1] = rgb[2] = static_cast<unsigned char>(index);
       continue;
     }
     const platform::PaletteColor& color = palette->logPalette.entries[index];
-    rgb.insert(rgb.end(), {color.red, color.green, color.blue});
+    rgb[0] = color.red;
+    rgb[1] = color.green;
+    rgb[2] = color.blue;
   }
 }
 
-void AppendColorRow(const unsigned char* row, std::size_t width, std::vector<unsigned char>& rgb) {
-  for (std::size_t x = 0; x < width; ++x) rgb.insert(rgb.end(), {row[3 * x + 2], row[3 * x + 1], row[3 * x]});
-}
-
-}  // namespace
-
-std::vector<unsigned char> PictureRgb(const DibImage& picture, const ImagePalette* palette) {
-  std::vector<unsigned char> rgb;
-  if (picture.bits == nullptr || (picture.bitsPerPixel != 8 && picture.bitsPerPixel != 24)) return rgb;
+void PictureRgb::Row(std::int32_t y, unsigned char* out) const {
+  const unsigned char* row = picture.Row(y);
   std::size_t width = static_cast<std::size_t>(picture.width);
-  rgb.reserve(width * static_cast<std::size_t>(picture.height) * 3);
-  for (std::int32_t y = 0; y < picture.height; ++y) {
-    if (picture.bitsPerPixel == 8) {
-      AppendIndexedRow(picture.Row(y), width, palette, rgb);
-    } else {
-      AppendColorRow(picture.Row(y), width, rgb);
+  if (picture.bitsPerPixel == 8) {
+    for (std::size_t x = 0; x < width; ++x, out += 3) {
+      const unsigned char* rgb = lookup[row[x]];
+      out[0] = rgb[0];
+      out[1] = rgb[1];
+      out[2] = rgb[2];
     }
+    return;
   }
-  return rgb;
+  // 24-bit rows hold blue, green, red.
+  for (std::size_t x = 0; x < width; ++x, out += 3, row += 3) {
+    out[0] = row[2];
+    out[1] = row[1];
+    out[2] = row[0];
+  }
 }

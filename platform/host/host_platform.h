@@ -85,6 +85,9 @@ void QueueMessageBoxAnswer(int answer);
 // Without a handler every dialog ends with 0.
 using DialogHandler = std::function<std::intptr_t(const std::string& templateName, platform::WindowHandle owner)>;
 void SetDialogHandler(DialogHandler handler);
+
+// The cursors loaded so far, by name ("<arrow>" for the standard arrow).
+const std::vector<std::string>& LoadedCursors();
 const std::vector<std::string>& DialogsRun();
 
 // ---- web browser and sound ----

@@ -47,6 +47,7 @@ struct HostState {
   std::vector<int> queuedAnswers;
   DialogHandler dialogHandler;
   std::vector<std::string> dialogsRun;
+  std::vector<std::string> loadedCursors;
 
   std::vector<std::string> openedAddresses;
   bool failWebAddresses = false;

@@ -34,7 +34,9 @@ int LoadResourceString(ModuleHandle, unsigned id, char* buffer, int capacity) {
 CursorHandle LoadCursorResource(ModuleHandle, const char* name) {
   // A distinct, stable handle per name so that tests can tell cursors apart.
   static std::map<std::string, char> cursors;
-  return &cursors[name ? name : "<arrow>"];
+  std::string key = name ? name : "<arrow>";
+  host::State().loadedCursors.push_back(key);
+  return &cursors[key];
 }
 
 std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle owner) {
@@ -59,5 +61,6 @@ const std::vector<ShownMessageBox>& ShownMessageBoxes() { return State().shownBo
 void QueueMessageBoxAnswer(int answer) { State().queuedAnswers.push_back(answer); }
 void SetDialogHandler(DialogHandler handler) { State().dialogHandler = std::move(handler); }
 const std::vector<std::string>& DialogsRun() { return State().dialogsRun; }
+const std::vector<std::string>& LoadedCursors() { return State().loadedCursors; }
 
 }  // namespace host

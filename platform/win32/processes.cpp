@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,6 +38,15 @@ const Toolhelp& TheToolhelp() {
   return help;
 }
 
+bool ReadOwnExecutable(platform::ProcessImage& image) {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return false;  // cut short: let the snapshot tell
+  const char* slash = std::strrchr(path, '\\');
+  image = {slash ? slash + 1 : path, path};
+  return true;
+}
+
 }  // namespace
 
 namespace platform {
@@ -63,8 +73,13 @@ std::uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
 
 // The executable module of a process is the first record of its module
 // snapshot. (The module ids of process and module records cannot be
-// matched: on NT and under Wine they are always 0 and 1.)
+// matched: on NT and under Wine they are always 0 and 1.) This process's
+// own executable is read from the loader directly: a snapshot would copy
+// the same record and costs milliseconds at every start.
 ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image) {
+  if (processId == 0 || processId == GetCurrentProcessId()) {
+    if (ReadOwnExecutable(image)) return ModuleSnapshot::taken;
+  }
   const Toolhelp& help = TheToolhelp();
   if (!help.available) return ModuleSnapshot::refused;
   HANDLE modules = help.snapshot(TH32CS_SNAPMODULE, processId);

@@ -134,6 +134,16 @@ TEST_F(LauncherRunTest, TheRunCountStopsAtTheLargestSignedNumber) {
   }
 }
 
+// Loading a cursor brings up the display driver; a run that goes straight
+// to the game never shows a pointer, so it must not pay for that.
+TEST_F(LauncherRunTest, ARunStraightToTheGameLoadsNoPointer) {
+  StoreNumber("Num Launcher Runs", 1);
+  host::PutFile("autoexec.cfg", "NumRuns 1\n");
+  EXPECT_EQ(RunLauncher(nullptr, "-GOGAME"), 1);
+  ASSERT_EQ(host::StartedProcesses().size(), 1u);
+  EXPECT_TRUE(host::LoadedCursors().empty()) << "first cursor loaded: " << host::LoadedCursors().front();
+}
+
 TEST_F(LauncherRunTest, StartFlagsDecideTheFirstPassOnly) {
   struct Case {
     const char* args;

@@ -116,13 +116,20 @@ class MainWindowEventsTest : public BackdropTest {
   const PictureFrame frame{10, 12, 327, 245};
 };
 
+// The window asks for the owed sound at its first idle moment and again as
+// it ends; only the first call of a showing plays it.
 TEST_F(MainWindowEventsTest, TheWelcomeSoundPlaysOncePerShowingInTheBackgroundFromTheResource) {
   PutArtwork(true, true);
+  PlayOwedWelcomeSound();
+  EXPECT_TRUE(host::PlayedSounds().empty()) << "played before any showing";
   for (int showing = 1; showing <= 2; ++showing) {
     StartMainWindowShowing(&window);
     PaintMainWindowPicture(&frame);
     MainWindowAppActivated(1, &frame);
     MainWindowPaletteChanged(nullptr, &window, &frame);
+    EXPECT_EQ(host::PlayedSounds().size(), static_cast<std::size_t>(showing - 1)) << "played before it was asked for";
+    PlayOwedWelcomeSound();  // the first idle moment
+    PlayOwedWelcomeSound();  // the window ends
     ASSERT_EQ(host::PlayedSounds().size(), static_cast<std::size_t>(showing));
     const host::PlayedSound& sound = host::PlayedSounds().back();
     EXPECT_EQ(sound.name, "TARVO");
@@ -221,6 +228,21 @@ TEST_F(WebLinkTest, ThePointerFollowsTheLinkAndTheLeftButton) {
   EXPECT_EQ(LinkCursor(kGameLink, kLeftButtonFlag), &pressedHand);
   EXPECT_EQ(LinkCursor(kGameLink, 0x10), &hand) << "only the left button counts";
   EXPECT_EQ(LinkCursor(kNoLink, kLeftButtonFlag), &arrow);
+}
+
+// The main window loads its pointers when it is set up; a second showing
+// keeps them, and only one that failed to load is tried again.
+TEST_F(LauncherTest, TheMainWindowsPointersAreLoadedOnce) {
+  using Names = std::vector<std::string>;
+  LoadLinkCursors();
+  EXPECT_EQ(host::LoadedCursors(), (Names{"WEBHAND", "WEBCLICK", "<arrow>"}));
+  TheLauncher().cursorLinkPressed = nullptr;  // as if "WEBCLICK" had failed
+  LoadLinkCursors();
+  EXPECT_EQ(host::LoadedCursors(), (Names{"WEBHAND", "WEBCLICK", "<arrow>", "WEBCLICK"}));
+  const LauncherState& state = TheLauncher();
+  EXPECT_EQ(state.cursorLink, platform::LoadCursorResource(nullptr, "WEBHAND"));
+  EXPECT_EQ(state.cursorLinkPressed, platform::LoadCursorResource(nullptr, "WEBCLICK"));
+  EXPECT_EQ(state.cursorArrow, platform::LoadCursorResource(nullptr, nullptr));
 }
 
 TEST_F(WebLinkTest, LinksOpenTheirPagesAndReportFailures) {

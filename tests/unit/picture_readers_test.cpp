@@ -2,6 +2,7 @@
 // bitmap resources, on files made here, including data that lie.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -89,6 +90,38 @@ TEST_F(PictureReadersTest, PcxRunCodes) {
     if (loaded) {
       EXPECT_EQ(TopDownPixels(picture), c.topDown);
     }
+  }
+}
+
+// Rows wide enough that most codes are decoded far from the row's end,
+// where runs are filled in whole 64-byte steps, and the rest near it: random
+// codes of every kind (single bytes, empty runs, runs cut at the row's end)
+// give the same rows as a plain expansion, and no row spills into another.
+TEST_F(PictureReadersTest, PcxWideRowsDecodeLikeAPlainExpansion) {
+  std::uint32_t random = 7;
+  auto next = [&random] { return (random = random * 1103515245u + 12345u) >> 16; };
+  for (int width : {64, 68, 128, 320, 1000}) {
+    SCOPED_TRACE(width);
+    const int height = 5;
+    Bytes code;
+    Bytes topDown;
+    for (int y = 0; y < height; ++y) {
+      std::size_t rowEnd = topDown.size() + static_cast<std::size_t>(width);
+      while (topDown.size() < rowEnd) {
+        unsigned char value = static_cast<unsigned char>(next());
+        if (next() % 3 == 0 && value < 0xC0) {
+          code.push_back(value);
+          topDown.push_back(value);
+          continue;
+        }
+        std::size_t run = next() % 64;
+        code.push_back(static_cast<unsigned char>(0xC0 | run));
+        code.push_back(value);
+        topDown.insert(topDown.end(), std::min(run, rowEnd - topDown.size()), value);
+      }
+    }
+    ASSERT_EQ(Decode(&DibImage::CreateFromPcx, fixtures::PcxWithCode(width, height, 1, code)), 1);
+    EXPECT_EQ(TopDownPixels(picture), topDown);
   }
 }
 
