@@ -2,6 +2,8 @@
 #include "display/renderer_scan.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "display/mode_record.h"
@@ -48,6 +50,38 @@ platform::ModuleHandle OpenModuleQuietly(const char* fileName) {
   return module;
 }
 
+// Copies what the open module offers into a new entry at the end of
+// `config`. Nothing is added for a missing export or a null list, nor when
+// memory runs out on the way; a list the module handed out goes back to it
+// in every case.
+RendererEntry* AddRenderer(DisplayConfig& config, const char* fileName, platform::ModuleHandle module) {
+  auto getModes = reinterpret_cast<GetSupportedModesFunction>(platform::FindModuleExport(module, "GetSupportedModes"));
+  auto freeModes = reinterpret_cast<FreeModeListFunction>(platform::FindModuleExport(module, "FreeModeList"));
+  if (getModes == nullptr || freeModes == nullptr) return nullptr;
+
+  std::unique_ptr<RendererEntry> renderer;
+  try {
+    renderer = std::make_unique<RendererEntry>();
+    renderer->fileName = fileName;
+    char title[kTitleBuffer] = {};
+    if (platform::LoadModuleString(module, kTitleString, title, kTitleBuffer) > 0) renderer->title = title;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+
+  ModeRecord* head = getModes();
+  if (head == nullptr) return nullptr;
+  bool added = true;
+  try {
+    CopyModes(*renderer, head);
+    config.renderers.push_back(std::move(renderer));
+  } catch (const std::bad_alloc&) {
+    added = false;
+  }
+  freeModes(head);
+  return added ? config.renderers.back().get() : nullptr;
+}
+
 }  // namespace
 
 std::string RendererPattern(const char* directory) {
@@ -70,28 +104,7 @@ RendererEntry* LoadRenderer(DisplayConfig& config, const char* fileName) {
   if (fileName == nullptr) return nullptr;
   platform::ModuleHandle module = OpenModuleQuietly(fileName);
   if (module == nullptr) return nullptr;
-
-  auto getModes = reinterpret_cast<GetSupportedModesFunction>(platform::FindModuleExport(module, "GetSupportedModes"));
-  auto freeModes = reinterpret_cast<FreeModeListFunction>(platform::FindModuleExport(module, "FreeModeList"));
-  if (getModes == nullptr || freeModes == nullptr) {
-    platform::CloseModule(module);
-    return nullptr;
-  }
-
-  auto renderer = std::make_unique<RendererEntry>();
-  renderer->fileName = fileName;
-  char title[kTitleBuffer] = {};
-  if (platform::LoadModuleString(module, kTitleString, title, kTitleBuffer) > 0) renderer->title = title;
-
-  ModeRecord* head = getModes();
-  if (head == nullptr) {
-    platform::CloseModule(module);
-    return nullptr;
-  }
-  CopyModes(*renderer, head);
-  freeModes(head);
+  RendererEntry* added = AddRenderer(config, fileName, module);
   platform::CloseModule(module);
-
-  config.renderers.push_back(std::move(renderer));
-  return config.renderers.back().get();
+  return added;
 }

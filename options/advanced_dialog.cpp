@@ -6,6 +6,7 @@
 #include <string>
 
 #include "options/advanced_options.h"
+#include "options/extra_params.h"
 #include "options/extra_params_dialog.h"
 #include "options/extra_params_dialog_rules.h"
 #include "options/info_entries.h"
@@ -25,7 +26,7 @@ void ShowChoices(HWND dialog) {
 }
 
 void TakeChoices(HWND dialog) {
-  char text[kExtraParamsDialogLimit + 1];
+  char text[kExtraParamsMaxChars + 1];
   if (GetDlgItemTextA(dialog, kExtraParamsEdit, text, sizeof text) == 0) text[0] = '\0';
   TakeExtraParamsText(text);
   SaveExtraParamsFromDialog(dialog);

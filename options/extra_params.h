@@ -3,16 +3,23 @@
 // Commands" is set.
 #pragma once
 
-#include <string>
+#include <cstddef>
 
-// The longest stored text that is loaded back: the load buffer holds 254
-// bytes with the terminator.
-constexpr std::size_t kExtraParamsLoadCapacity = 254;
+// The most characters of extra parameters the Advanced options dialog takes
+// at OK, and so the longest text it ever stores.
+constexpr std::size_t kExtraParamsMaxChars = 254;
+// Bytes of the buffer "Commands" is read into, terminator included: room
+// for every text the dialog can store and nothing longer, so a longer text
+// written by someone else stays out.
+constexpr std::size_t kStoredCommandsBytes = kExtraParamsMaxChars + 1;
 
-// At start-up: reads "Save Commands" into alwaysExtraParams and, when it is
-// set, "Commands" into extraParams.
-void LoadExtraParams();
+enum class ExtraParamsLoad {
+  kRead,             // "Save Commands" was read (and "Commands" when it is set)
+  kNoSettingsStore,  // nothing read, nothing changed
+};
 
-// "Commands" as stored, or empty when it is missing, not text or longer
-// than 253 characters.
-std::string ReadStoredExtraParams();
+// Reads "Save Commands" into alwaysExtraParams and, when it is set, replaces
+// extraParams with the stored "Commands" (empty when it is missing, not
+// text or too long). With the flag clear, extraParams keeps the text of
+// this run. Serves start-up and the opening of the Advanced options dialog.
+ExtraParamsLoad LoadExtraParams();

@@ -1,22 +1,13 @@
-// options/extra_params_dialog_rules.cpp: loading and saving the extra
-// parameters from the Advanced options dialog.
+// options/extra_params_dialog_rules.cpp: saving the extra parameters from
+// the Advanced options dialog.
 #include "options/extra_params_dialog_rules.h"
 
 #include "options/extra_params.h"
 #include "state/launcher_state.h"
 #include "support/settings_store.h"
 
-bool ReloadExtraParamsForDialog() {
-  LauncherState& state = TheLauncher();
-  if (state.settings == nullptr) return false;
-  state.alwaysExtraParams = state.settings->GetInt("Save Commands", 0);
-  // With the flag clear the text typed earlier in this run stays.
-  if (state.alwaysExtraParams) state.extraParams = ReadStoredExtraParams();
-  return true;
-}
-
 void TakeExtraParamsText(const std::string& text) {
-  TheLauncher().extraParams = text.substr(0, kExtraParamsDialogLimit);
+  TheLauncher().extraParams = text.substr(0, kExtraParamsMaxChars);
 }
 
 void SaveExtraParamsChoice(bool always) {

@@ -2,21 +2,21 @@
 #include "options/switch_table.h"
 
 const SwitchInfo kSwitches[kSwitchCount] = {
-    {&LauncherState::disableSound, "Disable Sound", 1050, "Disable sound", 38, " +DisableSound 1", 2},
-    {&LauncherState::disableMusic, "Disable Music", 1051, "Disable music", 39, " +DisableMusic 1", 1},
-    {&LauncherState::disableMovies, "Disable Movies", 1055, "Disable movies", 40, " +DisableMovies 1", 3},
-    {&LauncherState::disableLightMap, "Disable LightMap", 1056, "Disable light mapping", 41, " +DisableLightMap 1", 4},
-    {&LauncherState::disableDx6Cmds, "Disable Dx6Cmds", 1059, "Disable DirectX 6 commands", 45, " +DisableDx6Cmds 1", 7},
-    {&LauncherState::disableFog, "Disable Fog", 1057, "Disable fog", 42, " +DisableFog 1", 8},
-    {&LauncherState::disableLines, "Disable Lines", 1061, "Disable line systems", 43, " +DisableLines 1", 9},
-    {&LauncherState::disableModelFB, "Disable ModelFB", 1063, "Disable model full brights", 44, " +DisableModelFB 1", 5},
-    {&LauncherState::disableJoystick, "Disable Joystick", 1065, "Disable joysticks", 46, " +DisableJoystick 1", 6},
-    {&LauncherState::enableOptSurf, "Enable OptSurf", 1052, "Enable optimized surfaces", 47, " +EnableOptSurf 1", 10},
-    {&LauncherState::enableTripBuf, "Enable TripBuf", 1058, "Enable triple buffering", 49, " +EnableTripBuf 1", 11},
-    {&LauncherState::enableTjuncs, "Enable Tjuncs", 1060, "Enable poly gap fixing (slower)", 48, " +EnableTjuncs 1", 12},
-    {&LauncherState::enableMipSharp, "Enable MipSharp", 1062, "Enable mipmap sharpening", 50, " +EnableMipSharp 1", 13},
-    {&LauncherState::enablePixDub, "Enable PixDub", 1064, "Enable software pixel doubling", 51, " +EnablePixDub 1", 14},
-    {&LauncherState::restoreDefaults, nullptr, 1054, "Restore factory default settings", 52, " -config defaults.cfg", 15},
+    {&LauncherState::disableSound, "Disable Sound", 1050, " +DisableSound 1", 2},
+    {&LauncherState::disableMusic, "Disable Music", 1051, " +DisableMusic 1", 1},
+    {&LauncherState::disableMovies, "Disable Movies", 1055, " +DisableMovies 1", 3},
+    {&LauncherState::disableLightMap, "Disable LightMap", 1056, " +DisableLightMap 1", 4},
+    {&LauncherState::disableDx6Cmds, "Disable Dx6Cmds", 1059, " +DisableDx6Cmds 1", 7},
+    {&LauncherState::disableFog, "Disable Fog", 1057, " +DisableFog 1", 8},
+    {&LauncherState::disableLines, "Disable Lines", 1061, " +DisableLines 1", 9},
+    {&LauncherState::disableModelFB, "Disable ModelFB", 1063, " +DisableModelFB 1", 5},
+    {&LauncherState::disableJoystick, "Disable Joystick", 1065, " +DisableJoystick 1", 6},
+    {&LauncherState::enableOptSurf, "Enable OptSurf", 1052, " +EnableOptSurf 1", 10},
+    {&LauncherState::enableTripBuf, "Enable TripBuf", 1058, " +EnableTripBuf 1", 11},
+    {&LauncherState::enableTjuncs, "Enable Tjuncs", 1060, " +EnableTjuncs 1", 12},
+    {&LauncherState::enableMipSharp, "Enable MipSharp", 1062, " +EnableMipSharp 1", 13},
+    {&LauncherState::enablePixDub, "Enable PixDub", 1064, " +EnablePixDub 1", 14},
+    {&LauncherState::restoreDefaults, nullptr, 1054, " -config defaults.cfg", 15},
 };
 
 std::string BuildAdvancedArgs() {

@@ -1,6 +1,8 @@
 // options/switch_table.h: the fourteen advanced switches and the
 // factory-defaults flag, each tied to its LauncherState field, stored value,
-// check box, label, help string and command-line piece.
+// check box and command-line piece. The check boxes' labels live in the
+// "ADVANCED" template, the help texts' ids in the option-help entries
+// (options/info_entries.cpp).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +14,6 @@ struct SwitchInfo {
   std::uint32_t LauncherState::*field;
   const char* storedAs;  // settings value; null: never stored
   int control;           // check box of the "ADVANCED" dialog
-  const char* label;     // the check box's text
-  unsigned helpString;   // string-table id of its help text
   const char* piece;     // what it adds to the game's command line
   int emissionOrder;     // place of the piece in the command line, 1..15
 };

@@ -15,7 +15,8 @@ enum class PathKind { Missing, File, Directory };
 // Looks the exact name up and reads its directory attribute.
 PathKind GetPathKind(const char* name);
 
-// Reads a whole file as bytes. False when it cannot be opened or read.
+// Reads a whole file as bytes. False when it cannot be opened or read, or
+// memory for it cannot be had.
 bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes);
 
 // A file opened for reading in pieces, so that only what is needed of a
@@ -42,7 +43,8 @@ class FileReader {
 };
 
 // Bare file names (no directory part) matching a wildcard pattern such as
-// "*.REN" or "plugins\\*.REN", in the order the directory search gives them.
+// "*.REN" or "plugins\\*.REN", in the order the directory search gives them;
+// none when memory runs out.
 std::vector<std::string> FindFiles(const char* pattern);
 
 }  // namespace platform

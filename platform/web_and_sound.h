@@ -11,8 +11,15 @@ namespace platform {
 // that it could not.
 bool OpenWebAddress(WindowHandle owner, const char* address);
 
-// Starts playing WAVE resource `name` of `module` in the background, once,
-// and returns at once; nothing is reported when it cannot be played.
-void PlaySoundResource(ModuleHandle module, const char* name);
+// How a sound is played (the values of the system's sound flags): a WAVE
+// resource of a module; started in the background, returning at once; and
+// without the system's default sound in place of one that cannot be found.
+constexpr unsigned kSoundResource = 0x00040004;
+constexpr unsigned kSoundAsync = 0x0001;
+constexpr unsigned kSoundNoDefault = 0x0002;
+
+// Plays sound `name` of `module` once, as `flags` say; nothing is reported
+// when it cannot be played.
+void PlaySoundResource(ModuleHandle module, const char* name, unsigned flags);
 
 }  // namespace platform

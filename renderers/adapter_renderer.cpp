@@ -3,6 +3,7 @@
 // as a display of its own, with each distinct mode that screen offers.
 #include <windows.h>
 
+#include <new>
 #include <set>
 #include <string>
 #include <tuple>
@@ -44,12 +45,18 @@ void AddScreenModes(ModeList& list, const std::string& deviceName, const std::st
 
 }  // namespace
 
+// Nothing may be thrown across the C boundary: a list that cannot be built
+// whole for lack of memory is not handed out at all.
 extern "C" ModeRecord* GetSupportedModes() {
-  std::vector<ScreenName> screens = AttachedScreens();
-  std::vector<std::string> descriptions = ScreenDescriptions(screens, sizeof ModeRecord{}.cardDesc - 1);
-  ModeList list;
-  for (std::size_t i = 0; i < screens.size(); ++i) AddScreenModes(list, screens[i].deviceName, descriptions[i]);
-  return list.Release();
+  try {
+    std::vector<ScreenName> screens = AttachedScreens();
+    std::vector<std::string> descriptions = ScreenDescriptions(screens, sizeof ModeRecord{}.cardDesc - 1);
+    ModeList list;
+    for (std::size_t i = 0; i < screens.size(); ++i) AddScreenModes(list, screens[i].deviceName, descriptions[i]);
+    return list.Release();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 extern "C" void FreeModeList(ModeRecord* head) { ModeList::Free(head); }

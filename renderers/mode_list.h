@@ -5,15 +5,25 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "display/mode_record.h"
 
 class ModeList {
  public:
+  ModeList() = default;
+  ~ModeList() { Free(head); }
+  ModeList(const ModeList&) = delete;
+  ModeList& operator=(const ModeList&) = delete;
+
   // Copies the texts in, cut so that each keeps its terminator.
   void Add(int hardware, const char* cardDesc, const char* rendererName, std::int32_t width, std::int32_t height,
            std::int32_t depth) {
-    ModeRecord* record = new ModeRecord{};
+    ModeRecord* record = new (std::nothrow) ModeRecord{};
+    if (record == nullptr) {
+      incomplete = true;
+      return;
+    }
     record->hardware = static_cast<std::int8_t>(hardware);
     CopyText(record->cardDesc, cardDesc);
     CopyText(record->rendererName, rendererName);
@@ -33,10 +43,15 @@ class ModeList {
     tail = record;
   }
 
-  // The list's head (null when nothing was added); the caller owns it now.
+  // The list's head, null when nothing was added or a record could not be
+  // had; the caller owns it now.
   ModeRecord* Release() {
     ModeRecord* first = head;
     head = tail = nullptr;
+    if (incomplete) {
+      Free(first);
+      return nullptr;
+    }
     return first;
   }
 
@@ -57,4 +72,5 @@ class ModeList {
 
   ModeRecord* head = nullptr;
   ModeRecord* tail = nullptr;
+  bool incomplete = false;
 };

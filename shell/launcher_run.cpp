@@ -1,6 +1,9 @@
 // shell/launcher_run.cpp: start-up, main loop and end of the Launcher.
 #include "shell/launcher_run.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "options/extra_params.h"
 #include "options/switch_table.h"
 #include "platform/registry.h"
@@ -42,6 +45,12 @@ void SaveStoredNumbers(const LauncherState& state) {
   for (const SwitchInfo& info : kSwitches) {
     if (info.storedAs) settings.SetInt(info.storedAs, state.*info.field);
   }
+}
+
+// One more run, except at the largest count: wrapping to a negative count
+// would read as "never ran" and ask for a detail level at every launch.
+std::int32_t RaisedRunCount(std::int32_t runs) {
+  return runs == std::numeric_limits<std::int32_t>::max() ? runs : runs + 1;
 }
 
 // The start flags decide the first pass only; later passes show the main
@@ -89,7 +98,7 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
 
   RunMainLoop(commandLine, flags);
 
-  state.launcherRuns += 1;
+  state.launcherRuns = RaisedRunCount(state.launcherRuns);
   SaveStoredNumbers(state);
   ReleaseLauncherState();
   return 1;

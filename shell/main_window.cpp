@@ -8,11 +8,10 @@
 
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
-#include "platform/web_and_sound.h"
 #include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
-#include "shell/backdrop.h"
 #include "shell/launcher_run.h"
+#include "shell/main_window_events.h"
 #include "shell/web_links.h"
 #include "state/launcher_state.h"
 
@@ -39,12 +38,13 @@ void MeasureLink(HWND window, int id, LinkRect& link) {
   link = {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-// Draws the picture into frame 1003, one pixel smaller than the frame's
-// outer size.
-void PaintBackdrop(HWND window, bool background) {
-  RECT frame;
-  if (!ControlClientRect(window, kPictureFrame, frame)) return;
-  DrawBackdrop(frame.left, frame.top, frame.right - frame.left - 1, frame.bottom - frame.top - 1, background);
+// The picture goes into frame 1003, one pixel smaller than the frame's
+// outer size; null without the frame.
+const PictureFrame* FindPictureFrame(HWND window, PictureFrame& frame) {
+  RECT rect;
+  if (!ControlClientRect(window, kPictureFrame, rect)) return nullptr;
+  frame = {rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1};
+  return &frame;
 }
 
 // The link under the point, with the pointer that goes with it.
@@ -56,8 +56,6 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
   return link;
 }
 
-void PlayWelcomeSound() { platform::PlaySoundResource(TheLauncher().instance, "TARVO"); }
-
 // The welcome sound waits for the window to be shown and drawn: starting the
 // system's sound service takes long (under Wine it brings up the audio
 // drivers, close to a hundred milliseconds on a thread of its own), and
@@ -68,19 +66,20 @@ constexpr UINT_PTR kWelcomeSoundTimer = 1;
 constexpr UINT kFirstIdleDelayMs = USER_TIMER_MINIMUM;
 
 void ScheduleWelcomeSound(HWND window) {
-  if (SetTimer(window, kWelcomeSoundTimer, kFirstIdleDelayMs, nullptr) == 0) PlayWelcomeSound();
+  if (SetTimer(window, kWelcomeSoundTimer, kFirstIdleDelayMs, nullptr) == 0) PlayOwedWelcomeSound();
 }
 
-// Plays the sound if it is still waiting; a window that ends before its
-// first idle moment greets the player all the same.
+// A window that ends before its first idle moment greets the player all
+// the same.
 void PlayPendingWelcomeSound(HWND window) {
-  if (KillTimer(window, kWelcomeSoundTimer)) PlayWelcomeSound();
+  KillTimer(window, kWelcomeSoundTimer);
+  PlayOwedWelcomeSound();
 }
 
 void InitMainWindow(HWND window) {
   platform::SetDialogIcon(window, TheLauncher().instance);
   LoadLinkCursors();
-  LoadBackdrop(window);
+  StartMainWindowShowing(window);
   ScheduleWelcomeSound(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
@@ -104,7 +103,7 @@ BOOL OnCommand(HWND window, WPARAM command) {
 }
 
 INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  LauncherState& state = TheLauncher();
+  PictureFrame frame;
   // Mouse positions as two unsigned 16-bit halves.
   int x = LOWORD(lParam);
   int y = HIWORD(lParam);
@@ -113,14 +112,13 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       InitMainWindow(window);
       return TRUE;
     case WM_PAINT:
-      PaintBackdrop(window, state.appActive == 0);
+      PaintMainWindowPicture(FindPictureFrame(window, frame));
       return FALSE;  // the dialog's own painting follows
     case WM_ACTIVATEAPP:
-      state.appActive = static_cast<std::uint32_t>(wParam);
-      PaintBackdrop(window, wParam == 0);
+      MainWindowAppActivated(static_cast<std::uint32_t>(wParam), FindPictureFrame(window, frame));
       return FALSE;
     case WM_PALETTECHANGED:
-      if (reinterpret_cast<HWND>(wParam) != window) PaintBackdrop(window, state.appActive == 0);
+      MainWindowPaletteChanged(reinterpret_cast<HWND>(wParam), window, FindPictureFrame(window, frame));
       return FALSE;
     case WM_SETCURSOR:
       return TRUE;  // keep the pointer HitTestLinks chose

@@ -35,6 +35,8 @@ struct LauncherState {
   platform::CursorHandle cursorArrow = nullptr;
 
   std::uint32_t appActive = 0;
+  // The welcome sound of the current showing has yet to be played.
+  std::uint32_t welcomeSoundOwed = 0;
   LinkRect makerLinkRect;
   LinkRect gameLinkRect;
 

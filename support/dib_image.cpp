@@ -3,6 +3,7 @@
 #include "support/dib_image.h"
 
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 #include "support/file_extension.h"
@@ -47,7 +48,11 @@ int DibImage::Create(platform::DeviceContext context, std::int32_t newWidth, std
   bits = static_cast<unsigned char*>(memory);
 
   // Offsets by picture row, top first, whichever way the rows are stored.
-  rowOffsets.resize(static_cast<std::size_t>(height));
+  try {
+    rowOffsets.resize(static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return Fail();
+  }
   std::uint32_t rowBytes = static_cast<std::uint32_t>(RowBytes());
   for (std::int32_t y = 0; y < height; ++y) {
     std::uint32_t storedRow = static_cast<std::uint32_t>(newHeight > 0 ? height - 1 - y : y);

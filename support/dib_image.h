@@ -9,6 +9,8 @@
 
 #include "platform/graphics.h"
 
+class CodeWindow;
+
 // The 40-byte picture description handed to the platform (the layout of a
 // BITMAPINFOHEADER).
 struct DibHeader {
@@ -92,6 +94,10 @@ class DibImage {
 
  private:
   int Fail();
-  int DecodePidRows(const unsigned char* code, const unsigned char* end);
-  int DecodePidSkipsAndLiterals(const unsigned char* code, const unsigned char* end);
+  // The readers' common steps, from the header's bytes and the coded pixels
+  // (in memory or from the file).
+  int DecodePcx(const unsigned char* header, CodeWindow& codes, platform::DeviceContext context);
+  int DecodePid(const unsigned char* header, CodeWindow& codes, platform::DeviceContext context);
+  int CreateFromBmpHeader(const unsigned char* header, std::uint64_t fileSize, platform::DeviceContext context,
+                          std::size_t* pixelBytes, std::uint32_t* pixelOffset);
 };

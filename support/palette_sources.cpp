@@ -4,30 +4,38 @@
 // only within its bytes; one too short to hold all 256 colours fails.
 #include "platform/resources.h"
 #include "support/image_palette.h"
+#include "support/picture_file.h"
 #include "support/resource_module.h"
-#include "support/whole_file.h"
 
 namespace {
 constexpr std::size_t kTripleBytes = 256 * 3;
 constexpr std::size_t kBmpColorTableStart = 14 + 40;
+constexpr std::size_t kBmpColorTableEnd = kBmpColorTableStart + 256 * 4;
 }  // namespace
 
+// Each file source reads only its colours: a ".PAL" of the right length
+// whole, a ".PCX" its last 768 bytes, a ".BMP" its headers and colour table.
 int ImagePalette::LoadPalFile(const char* name, std::uint32_t flags) {
-  return DecodeWholeFile(name, [&](const unsigned char* data, std::size_t size) {
-    return CreateFromPalData(data, size, flags);
-  });
+  platform::FileReader file;
+  unsigned char triples[kTripleBytes];
+  if (!file.Open(name) || file.Size() != kTripleBytes || !ReadFilePart(file, 0, triples, sizeof triples)) return 0;
+  return CreateFromPalData(triples, sizeof triples, flags);
 }
 
 int ImagePalette::LoadPcxPalette(const char* name, std::uint32_t flags) {
-  return DecodeWholeFile(name, [&](const unsigned char* data, std::size_t size) {
-    return CreateFromPcxData(data, size, flags);
-  });
+  platform::FileReader file;
+  unsigned char triples[kTripleBytes];
+  if (!file.Open(name) || file.Size() < kTripleBytes ||
+      !ReadFilePart(file, file.Size() - kTripleBytes, triples, sizeof triples))
+    return 0;
+  return CreateFromPcxData(triples, sizeof triples, flags);
 }
 
 int ImagePalette::LoadBmpPalette(const char* name, std::uint32_t flags) {
-  return DecodeWholeFile(name, [&](const unsigned char* data, std::size_t size) {
-    return CreateFromBmpData(data, size, flags);
-  });
+  platform::FileReader file;
+  unsigned char start[kBmpColorTableEnd];
+  if (!file.Open(name) || !ReadFilePart(file, 0, start, sizeof start)) return 0;
+  return CreateFromBmpData(start, sizeof start, flags);
 }
 
 int ImagePalette::LoadPaletteResource(const char* name, std::uint32_t flags) {
@@ -52,7 +60,7 @@ int ImagePalette::CreateFromPcxData(const unsigned char* data, std::size_t size,
 // The table is taken from byte 54 with 256 entries of blue, green, red,
 // reserved, whatever the headers say.
 int ImagePalette::CreateFromBmpData(const unsigned char* data, std::size_t size, std::uint32_t flags) {
-  if (data == nullptr || size < kBmpColorTableStart + 256 * 4) return 0;
+  if (data == nullptr || size < kBmpColorTableEnd) return 0;
   const unsigned char* table = data + kBmpColorTableStart;
   platform::PaletteColor colors[256];
   for (int i = 0; i < 256; ++i) colors[i] = {table[4 * i + 2], table[4 * i + 1], table[4 * i], 0};

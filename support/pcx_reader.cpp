@@ -1,12 +1,13 @@
 // support/pcx_reader.cpp: run-length coded ".PCX" files of 8 bits per
 // plane, one plane (palette indices) or three (red, green, blue).
-#include <algorithm>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "support/byte_order.h"
+#include "support/coded_pixels.h"
 #include "support/dib_image.h"
+#include "support/picture_file.h"
 #include "support/run_length.h"
-#include "support/whole_file.h"
 
 namespace {
 
@@ -27,42 +28,54 @@ void WriteRgbRow(const unsigned char* line, std::size_t width, unsigned char* ro
 
 }  // namespace
 
-int DibImage::LoadPcxFile(const char* name, platform::DeviceContext context, std::uint32_t flags) {
+int DibImage::LoadPcxFile(const char* name, platform::DeviceContext context, std::uint32_t) {
   Free();
-  return DecodeWholeFile(name, [&](const unsigned char* data, std::size_t size) {
-    return CreateFromPcx(data, size, context, flags);
-  });
+  platform::FileReader file;
+  unsigned char header[kPcxHeaderBytes];
+  if (!file.Open(name) || !ReadFilePart(file, 0, header, sizeof header)) return 0;
+  CodeWindow codes(file, kPcxHeaderBytes);
+  return DecodePcx(header, codes, context);
 }
 
 int DibImage::CreateFromPcx(const unsigned char* data, std::size_t size, platform::DeviceContext context,
                             std::uint32_t) {
   Free();
-  if (data == nullptr || size < kPcxHeaderBytes || data[3] != 8) return 0;
-  std::int32_t pictureWidth = LoadLeSigned16(data + 8) - LoadLeSigned16(data + 4) + 1;
-  std::int32_t pictureHeight = LoadLeSigned16(data + 10) - LoadLeSigned16(data + 6) + 1;
-  std::int32_t planes = static_cast<signed char>(data[65]);
+  if (data == nullptr || size < kPcxHeaderBytes) return 0;
+  CodeWindow codes(data + kPcxHeaderBytes, size - kPcxHeaderBytes);
+  return DecodePcx(data, codes, context);
+}
+
+int DibImage::DecodePcx(const unsigned char* header, CodeWindow& codes, platform::DeviceContext context) {
+  if (header[3] != 8) return 0;
+  std::int32_t pictureWidth = LoadLeSigned16(header + 8) - LoadLeSigned16(header + 4) + 1;
+  std::int32_t pictureHeight = LoadLeSigned16(header + 10) - LoadLeSigned16(header + 6) + 1;
+  std::int32_t planes = static_cast<signed char>(header[65]);
   if (pictureHeight <= 0 || planes <= 0 || PictureBytes(pictureWidth, pictureHeight, planes * 8) == 0) return 0;
 
-  // Every code yields at most one run, so data this short cannot fill the
+  // Every code yields at most one run, so code this short cannot fill the
   // picture: refuse it before taking the picture's memory.
   std::size_t lineBytes = static_cast<std::size_t>(pictureWidth) * static_cast<std::size_t>(planes);
   std::size_t codesPerLine = (lineBytes + kLongestRun - 1) / kLongestRun;
-  if ((size - kPcxHeaderBytes) / codesPerLine < static_cast<std::size_t>(pictureHeight)) return 0;
+  if (codes.TotalBytes() / codesPerLine < static_cast<std::uint64_t>(pictureHeight)) return 0;
 
   if (!Create(context, pictureWidth, pictureHeight, planes * 8)) return 0;
-  const unsigned char* code = data + kPcxHeaderBytes;
-  const unsigned char* end = data + size;
+  bool decoded = false;
   if (planes == 1) {
     // A line of one plane is exactly a row of the picture: decode in place.
-    for (std::int32_t y = 0; y < height; ++y)
-      if (!DecodeRunLengthRow(code, end, Row(y), lineBytes)) return Fail();
-    return 1;
+    decoded = DecodeRowsThroughWindow(codes, height, [&](std::int32_t y, const unsigned char*& in,
+                                                         const unsigned char* end) {
+      return DecodeRunLengthRow(in, end, Row(y), lineBytes);
+    });
+  } else {
+    std::unique_ptr<unsigned char[]> line(new (std::nothrow) unsigned char[lineBytes]);
+    if (!line) return Fail();
+    decoded = DecodeRowsThroughWindow(codes, height, [&](std::int32_t y, const unsigned char*& in,
+                                                         const unsigned char* end) {
+      if (!DecodeRunLengthRow(in, end, line.get(), lineBytes)) return false;
+      // Other plane counts are decoded to keep the stream in step, but not drawn.
+      if (planes == 3) WriteRgbRow(line.get(), static_cast<std::size_t>(width), Row(y));
+      return true;
+    });
   }
-  std::vector<unsigned char> line(lineBytes);
-  for (std::int32_t y = 0; y < height; ++y) {
-    if (!DecodeRunLengthRow(code, end, line.data(), lineBytes)) return Fail();
-    // Other plane counts are decoded to keep the stream in step, but not drawn.
-    if (planes == 3) WriteRgbRow(line.data(), static_cast<std::size_t>(width), Row(y));
-  }
-  return 1;
+  return decoded ? 1 : Fail();
 }

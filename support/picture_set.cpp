@@ -1,7 +1,25 @@
 // support/picture_set.cpp: PictureSet.
 #include "support/picture_set.h"
 
+#include <new>
+
 #include "support/resource_module.h"
+
+namespace {
+
+// Hands `item` to `list`; false when the list cannot grow, and the item is
+// then released with `item`.
+template <class Item>
+bool Keep(std::vector<std::unique_ptr<Item>>& list, std::unique_ptr<Item>& item) {
+  try {
+    list.push_back(std::move(item));
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 int PictureSet::Init(platform::ModuleHandle newInstance, platform::WindowHandle newWindow) {
   instance = newInstance;
@@ -11,23 +29,22 @@ int PictureSet::Init(platform::ModuleHandle newInstance, platform::WindowHandle 
 
 ImagePalette* PictureSet::LoadPalette(const char* name, std::uint32_t flags) {
   resourceModule = instance;
-  auto palette = std::make_unique<ImagePalette>();
-  if (!palette->Load(name, flags)) return nullptr;  // freed and deleted on the way out
-  palettes.push_back(std::move(palette));
+  std::unique_ptr<ImagePalette> palette(new (std::nothrow) ImagePalette);
+  // Freed and deleted on the way out when it does not load or cannot be kept.
+  if (!palette || !palette->Load(name, flags) || !Keep(palettes, palette)) return nullptr;
   return palettes.back().get();
 }
 
 DibImage* PictureSet::LoadPicture(const char* name, std::uint32_t flags) {
   platform::DeviceContext context = platform::GetWindowContext(window);
   resourceModule = instance;
-  auto picture = std::make_unique<DibImage>();
-  int loaded = picture->Load(name, context, flags);
+  std::unique_ptr<DibImage> picture(new (std::nothrow) DibImage);
+  int loaded = picture && picture->Load(name, context, flags);
   // A drawing that was cut short may have left the window's own palette
   // out of its context; this is the next chance to put it back.
   RestoreSavedPalette(context);
   platform::ReleaseWindowContext(window, context);
-  if (!loaded) return nullptr;
-  bitmaps.push_back(std::move(picture));
+  if (!loaded || !Keep(bitmaps, picture)) return nullptr;
   return bitmaps.back().get();
 }
 

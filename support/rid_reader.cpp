@@ -2,17 +2,24 @@
 // pixels in memory order.
 #include "support/byte_order.h"
 #include "support/dib_image.h"
-#include "support/whole_file.h"
+#include "support/picture_file.h"
 
 namespace {
 constexpr std::size_t kRidHeaderBytes = 32;
 }  // namespace
 
-int DibImage::LoadRidFile(const char* name, platform::DeviceContext context, std::uint32_t flags) {
+// A file's pixels go straight from the file into the picture's memory.
+int DibImage::LoadRidFile(const char* name, platform::DeviceContext context, std::uint32_t) {
   Free();
-  return DecodeWholeFile(name, [&](const unsigned char* data, std::size_t size) {
-    return CreateFromRid(data, size, context, flags);
-  });
+  platform::FileReader file;
+  unsigned char header[kRidHeaderBytes];
+  if (!file.Open(name) || !ReadFilePart(file, 0, header, sizeof header)) return 0;
+  std::int32_t fileWidth = LoadLeSigned32(header + 8);
+  std::int32_t fileHeight = LoadLeSigned32(header + 12);
+  std::size_t pixelBytes = PictureBytes(fileWidth, fileHeight, 8);
+  if (pixelBytes == 0 || file.Size() - kRidHeaderBytes < pixelBytes) return 0;
+  if (!Create(context, fileWidth, fileHeight, 8)) return 0;
+  return ReadFilePart(file, kRidHeaderBytes, bits, pixelBytes) ? 1 : Fail();
 }
 
 int DibImage::CreateFromRid(const unsigned char* data, std::size_t size, platform::DeviceContext context,

@@ -3,6 +3,7 @@
 // would show as a binary PPM, for checking artwork and for comparing the
 // readers with other programs.
 #include <cstdio>
+#include <new>
 
 #include "platform/files.h"
 #include "support/picture_set.h"
@@ -21,9 +22,7 @@ const char* LoadFailure(const char* name) {
                                                                  : "no such file";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Convert(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "usage: picconv PICTURE [PALETTE] OUT.ppm\n");
     return 2;
@@ -46,4 +45,17 @@ int main(int argc, char** argv) {
   if (!WritePpm(outName, picture->width, picture->height, [&](int y, unsigned char* out) { rgb.Row(y, out); }))
     return Fail("cannot be written", outName);
   return 0;
+}
+
+}  // namespace
+
+// The readers fail a load they have no memory for; only the picture's RGB
+// copy is left that can run out of it.
+int main(int argc, char** argv) {
+  try {
+    return Convert(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "picconv: not enough memory\n");
+    return 1;
+  }
 }

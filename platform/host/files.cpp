@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 #include "support/wildcard_match.h"
 
@@ -29,6 +31,7 @@ std::string HostPath(const std::string& name) {
 namespace platform {
 
 PathKind GetPathKind(const char* name) {
+  host::SystemAllocations system;
   if (name == nullptr || *name == '\0') return PathKind::Missing;
   auto& state = host::State();
   if (state.files.count(Lower(name))) return PathKind::File;
@@ -38,7 +41,8 @@ PathKind GetPathKind(const char* name) {
   return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
 }
 
-bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
+bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) try {
+  host::SystemAllocations system;
   bytes.clear();
   if (name == nullptr) return false;
   auto& state = host::State();
@@ -64,6 +68,9 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   bool ok = !std::ferror(file);
   std::fclose(file);
   return ok;
+} catch (const std::bad_alloc&) {
+  bytes.clear();
+  return false;
 }
 
 namespace {
@@ -75,6 +82,7 @@ struct OpenFile {
 }  // namespace
 
 bool FileReader::Open(const char* name) {
+  host::SystemAllocations system;
   Close();
   if (GetPathKind(name) != PathKind::File) return false;
   auto& state = host::State();
@@ -122,6 +130,7 @@ std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t c
 }
 
 std::vector<std::string> FindFiles(const char* pattern) {
+  host::SystemAllocations system;
   std::vector<std::string> found;
   if (pattern == nullptr) return found;
   std::string whole = pattern;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <map>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_graphics.h"
 #include "platform/host/host_platform.h"
 
@@ -60,6 +62,7 @@ Context* FindContext(platform::DeviceContext context) {
 }
 
 platform::DeviceContext OpenContext(ContextKind kind) {
+  host::SystemAllocations system;
   void* handle = NewHandle();
   State().contexts[Key(handle)] = Context{kind, reinterpret_cast<platform::PaletteHandle>(kDefaultPalette), false};
   return handle;
@@ -100,19 +103,28 @@ std::uint64_t SectionSize(const unsigned char* header, unsigned usage) {
 namespace platform {
 
 BitmapHandle CreateDibSection(DeviceContext, const void* bitmapInfo, unsigned usage, void** bits) {
+  host::SystemAllocations system;
   *bits = nullptr;
   if (State().failSections || bitmapInfo == nullptr) return nullptr;
   std::uint64_t size = SectionSize(static_cast<const unsigned char*>(bitmapInfo), usage);
   if (size == 0) return nullptr;
+  // Like the system, a section whose memory cannot be had is simply not made.
+  std::vector<unsigned char> memory;
+  try {
+    memory.assign(static_cast<std::size_t>(size), 0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   void* handle = NewHandle();
   Section& section = State().sections[Key(handle)];
-  section.memory.assign(static_cast<std::size_t>(size), 0);
+  section.memory = std::move(memory);
   section.usage = usage;
   *bits = section.memory.data();
   return handle;
 }
 
 PaletteHandle CreateLogicalPalette(const void* logPalette) {
+  host::SystemAllocations system;
   if (State().failPalettes || logPalette == nullptr) return nullptr;
   const auto* bytes = static_cast<const unsigned char*>(logPalette);
   if (Read16(bytes) != 0x300) return nullptr;
@@ -127,6 +139,7 @@ PaletteHandle CreateLogicalPalette(const void* logPalette) {
 }
 
 void DeleteGraphicsObject(void* object) {
+  host::SystemAllocations system;
   State().sections.erase(Key(object));
   State().palettes.erase(Key(object));
 }
@@ -134,11 +147,13 @@ void DeleteGraphicsObject(void* object) {
 DeviceContext GetWindowContext(WindowHandle) { return OpenContext(ContextKind::Window); }
 
 void ReleaseWindowContext(WindowHandle, DeviceContext context) {
+  host::SystemAllocations system;
   auto it = State().contexts.find(Key(context));
   if (it != State().contexts.end() && it->second.kind == ContextKind::Window) State().contexts.erase(it);
 }
 
 DeviceContext CreateDisplayInfoContext() {
+  host::SystemAllocations system;
   if (State().display.infoContextFails) return nullptr;
   return OpenContext(ContextKind::Information);
 }
@@ -146,6 +161,7 @@ DeviceContext CreateDisplayInfoContext() {
 DeviceContext CreateDisplayContext() { return OpenContext(ContextKind::Display); }
 
 void DeleteContext(DeviceContext context) {
+  host::SystemAllocations system;
   auto it = State().contexts.find(Key(context));
   if (it != State().contexts.end() && it->second.kind != ContextKind::Window) State().contexts.erase(it);
 }
@@ -170,6 +186,7 @@ unsigned GetSystemPaletteColors(DeviceContext context, unsigned start, unsigned 
 }
 
 PaletteHandle SelectPaletteInto(DeviceContext context, PaletteHandle palette, bool background) {
+  host::SystemAllocations system;
   State().selections.push_back({context, palette, background});
   Context* selected = FindContext(context);
   if (!selected) return nullptr;
@@ -180,6 +197,7 @@ PaletteHandle SelectPaletteInto(DeviceContext context, PaletteHandle palette, bo
 }
 
 unsigned RealizeSelectedPalette(DeviceContext context) {
+  host::SystemAllocations system;
   Context* selected = FindContext(context);
   if (!selected) return 0;
   host::DisplayModel& display = State().display;
@@ -201,6 +219,7 @@ unsigned RealizeSelectedPalette(DeviceContext context) {
 }
 
 bool DrawStretchedPicture(DeviceContext context, const StretchedPicture& picture) {
+  host::SystemAllocations system;
   Context* target = FindContext(context);
   if (!target || picture.bits == nullptr || picture.bitmapInfo == nullptr) return false;
   State().drawn.push_back({context, picture, target->palette});

@@ -13,8 +13,13 @@ namespace host {
 struct FakeModule {
   bool exportsGetSupportedModes = true;
   bool exportsFreeModeList = true;
-  bool listIsNull = false;        // GetSupportedModes hands out null
-  std::vector<ModeRecord> modes;  // linked through `next` when handed out
+  // GetSupportedModes hands out null when this is set, and only then.
+  bool listIsNull = false;
+  // Linked through `next` when handed out. A real list always holds a
+  // record, so asking for an empty one without listIsNull is a fixture
+  // mistake: it is counted in ModuleLog::emptyListsAsked, not passed off
+  // as a null list.
+  std::vector<ModeRecord> modes;
   std::string title;              // string 5; empty: the module has none
 };
 
@@ -35,6 +40,7 @@ struct ModuleLog {
   int badFrees = 0;                        // FreeModeList with an unknown pointer
   int openModules = 0;                     // loaded and not closed yet
   int outstandingLists = 0;                // handed out and not freed yet
+  int emptyListsAsked = 0;                 // see FakeModule::modes
 };
 const ModuleLog& Modules();
 unsigned CurrentErrorMode();

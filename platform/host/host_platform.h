@@ -94,6 +94,11 @@ const std::vector<std::string>& DialogsRun();
 const std::vector<std::string>& OpenedWebAddresses();
 // The browser reports failure for every address while set.
 void FailWebAddresses(bool fail);
-const std::vector<std::string>& PlayedSounds();
+struct PlayedSound {
+  platform::ModuleHandle module;
+  std::string name;
+  unsigned flags;
+};
+const std::vector<PlayedSound>& PlayedSounds();
 
 }  // namespace host

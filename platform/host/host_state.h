@@ -51,7 +51,7 @@ struct HostState {
 
   std::vector<std::string> openedAddresses;
   bool failWebAddresses = false;
-  std::vector<std::string> playedSounds;
+  std::vector<PlayedSound> playedSounds;
 };
 
 HostState& State();

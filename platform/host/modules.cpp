@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_modules.h"
 #include "platform/host/host_platform.h"
 
@@ -32,9 +33,14 @@ ModuleState& TheModules() {
 const host::ResetHook reset([] { TheModules() = ModuleState{}; });
 
 ModeRecord* HostGetSupportedModes() {
+  host::SystemAllocations system;
   ModuleState& state = TheModules();
   const host::FakeModule& module = state.modules[state.current];
-  if (module.listIsNull || module.modes.empty()) return nullptr;
+  if (module.listIsNull) return nullptr;
+  if (module.modes.empty()) {
+    ++state.log.emptyListsAsked;
+    return nullptr;
+  }
   auto records = std::make_unique<ModeRecord[]>(module.modes.size());
   for (std::size_t i = 0; i < module.modes.size(); ++i) {
     records[i] = module.modes[i];
@@ -47,6 +53,7 @@ ModeRecord* HostGetSupportedModes() {
 }
 
 void HostFreeModeList(ModeRecord* head) {
+  host::SystemAllocations system;
   ModuleState& state = TheModules();
   auto it = state.lists.find(head);
   if (it == state.lists.end()) {
@@ -69,6 +76,7 @@ unsigned SetProcessErrorMode(unsigned mode) {
 }
 
 ModuleHandle OpenModule(const char* fileName) {
+  host::SystemAllocations system;
   ModuleState& state = TheModules();
   std::string name = fileName ? fileName : "";
   state.log.loadAttempts.push_back(name);
@@ -82,6 +90,7 @@ ModuleHandle OpenModule(const char* fileName) {
 }
 
 ModuleExport FindModuleExport(ModuleHandle module, const char* name) {
+  host::SystemAllocations system;
   ModuleState& state = TheModules();
   auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
   if (it == state.open.end() || name == nullptr) return nullptr;
@@ -94,6 +103,7 @@ ModuleExport FindModuleExport(ModuleHandle module, const char* name) {
 }
 
 int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacity) {
+  host::SystemAllocations system;
   ModuleState& state = TheModules();
   auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
   if (it == state.open.end() || id != 5 || buffer == nullptr || capacity <= 0) return 0;
@@ -107,6 +117,7 @@ int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacit
 }
 
 void CloseModule(ModuleHandle module) {
+  host::SystemAllocations system;
   ModuleState& state = TheModules();
   auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
   if (it == state.open.end()) return;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_graphics.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/host_state.h"
@@ -34,6 +35,7 @@ ResourceKey KeyOf(platform::ModuleHandle module, const char* name, platform::Res
 namespace platform {
 
 bool LoadResourceBytes(ModuleHandle module, const char* name, ResourceType type, ResourceBytes& bytes) {
+  host::SystemAllocations system;
   bytes = {};
   if (module == nullptr || name == nullptr) return false;
   auto it = Resources().find(KeyOf(module, name, type));

@@ -12,7 +12,9 @@ bool OpenWebAddress(WindowHandle, const char* address) {
   return !state.failWebAddresses;
 }
 
-void PlaySoundResource(ModuleHandle, const char* name) { host::State().playedSounds.push_back(name ? name : ""); }
+void PlaySoundResource(ModuleHandle module, const char* name, unsigned flags) {
+  host::State().playedSounds.push_back({module, name ? name : "", flags});
+}
 
 }  // namespace platform
 
@@ -20,6 +22,6 @@ namespace host {
 
 const std::vector<std::string>& OpenedWebAddresses() { return State().openedAddresses; }
 void FailWebAddresses(bool fail) { State().failWebAddresses = fail; }
-const std::vector<std::string>& PlayedSounds() { return State().playedSounds; }
+const std::vector<PlayedSound>& PlayedSounds() { return State().playedSounds; }
 
 }  // namespace host

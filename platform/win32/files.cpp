@@ -4,10 +4,25 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 
 #include "support/wildcard_match.h"
 
 namespace platform {
+
+namespace {
+
+// Makes room for the whole file; false when the memory cannot be had.
+bool MakeRoom(std::vector<unsigned char>& bytes, std::size_t size) {
+  try {
+    bytes.resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 PathKind GetPathKind(const char* name) {
   if (name == nullptr || *name == '\0') return PathKind::Missing;
@@ -24,10 +39,10 @@ bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
   if (file == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
   LARGE_INTEGER length{};
-  if (!GetFileSizeEx(file, &length) || length.QuadPart > 0x7FFFFFFF) {
+  if (!GetFileSizeEx(file, &length) || length.QuadPart > 0x7FFFFFFF ||
+      !MakeRoom(bytes, static_cast<std::size_t>(length.QuadPart))) {
     ok = false;
   } else {
-    bytes.resize(static_cast<std::size_t>(length.QuadPart));
     DWORD got = 0;
     if (!bytes.empty() &&
         (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) || got != bytes.size()))
@@ -91,9 +106,13 @@ std::vector<std::string> FindFiles(const char* pattern) {
   for (const char* at = pattern; *at; ++at) {
     if (*at == '\\' || *at == '/') leaf = at + 1;
   }
-  do {
-    if (WildcardMatch(leaf, match.cFileName)) found.push_back(match.cFileName);
-  } while (FindNextFileA(search, &match));
+  try {
+    do {
+      if (WildcardMatch(leaf, match.cFileName)) found.push_back(match.cFileName);
+    } while (FindNextFileA(search, &match));
+  } catch (const std::bad_alloc&) {
+    found.clear();  // a list cut short would hide modules without a word
+  }
   FindClose(search);
   return found;
 }

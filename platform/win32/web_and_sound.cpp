@@ -43,9 +43,12 @@ bool OpenWebAddress(WindowHandle owner, const char* address) {
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-void PlaySoundResource(ModuleHandle module, const char* name) {
+static_assert(kSoundResource == SND_RESOURCE && kSoundAsync == SND_ASYNC && kSoundNoDefault == SND_NODEFAULT,
+              "the seam's sound flags are the system's");
+
+void PlaySoundResource(ModuleHandle module, const char* name, unsigned flags) {
   static const auto playSound = LookUp<decltype(&PlaySoundA)>("WINMM.DLL", "PlaySoundA");
-  if (playSound != nullptr) playSound(name, static_cast<HMODULE>(module), SND_RESOURCE | SND_ASYNC | SND_NODEFAULT);
+  if (playSound != nullptr) playSound(name, static_cast<HMODULE>(module), flags);
 }
 
 }  // namespace platform

@@ -238,7 +238,9 @@ TEST_F(AdvancedTest, RestoreDefaultsAsksForTheDetailLevelBeforeEveryLaunchOfThis
 
 // Types `text` in the Command-Line group with the box set or clear, OK,
 // and plays; returns the line.
-std::string TypeAndPlay(const GameFolder& folder, const std::string& text, bool always) {
+// With `reopen`, the dialog is opened once more and cancelled before the
+// play: its reload must give back the text OK took.
+std::string TypeAndPlay(const GameFolder& folder, const std::string& text, bool always, bool reopen = false) {
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   EXPECT_NE(main, nullptr);
@@ -250,6 +252,14 @@ std::string TypeAndPlay(const GameFolder& folder, const std::string& text, bool 
   SetChecked(advanced, kAlwaysBox, always);
   PressButton(advanced, IDOK);
   EXPECT_TRUE(WaitUntilGone(advanced));
+  if (reopen) {
+    PressButton(main, kAdvancedButton);
+    advanced = launcher.WaitForWindow(kAdvancedTitle);
+    EXPECT_NE(advanced, nullptr);
+    if (!advanced) return {};
+    PressButton(advanced, IDCANCEL);
+    EXPECT_TRUE(WaitUntilGone(advanced));
+  }
   PressButton(main, 1);
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
   auto lines = folder.WaitForClientLines(1);
@@ -312,22 +322,28 @@ TEST_F(AdvancedTest, ExtraParametersWithTheBoxComeBackUntilItIsCleared) {
   EXPECT_EQ(GoGameLine(TestName() + "After"), kSinglePlayerStart + " -GOGAME ");
 }
 
-TEST_F(AdvancedTest, SavedTextsComeBackUpTo253Characters) {
+TEST_F(AdvancedTest, SavedTextsComeBackAfterReopeningAndAtTheNextStart) {
   const struct {
     std::size_t typed;
-    std::size_t nextStart;  // characters the next start sends
-  } cases[] = {{253, 253}, {254, 0}, {300, 0}};
+    std::size_t taken;  // characters OK takes, sent in this run and the next
+  } cases[] = {{253, 253}, {254, 254}, {300, 254}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ResetLauncherKey();
     WriteStoredNumber("AdvWarning", 1);
     GameFolder folder(TestName());
     MarkAsRunBefore(folder);
-    const std::string typed(c.typed, 'k');
-    std::string taken = typed.substr(0, 254);
-    EXPECT_EQ(TypeAndPlay(folder, typed, true), kSinglePlayerStart + "  " + taken) << "this run sends what OK took";
-    EXPECT_EQ(GoGameLine(TestName() + "Next"), kSinglePlayerStart + " -GOGAME " + std::string(c.nextStart, 'k'));
+    const std::string taken(c.taken, 'k');
+    EXPECT_EQ(TypeAndPlay(folder, std::string(c.typed, 'k'), true, true), kSinglePlayerStart + "  " + taken)
+        << "reopening the dialog in this run keeps what OK took";
+    EXPECT_EQ(GoGameLine(TestName() + "Next"), kSinglePlayerStart + " -GOGAME " + taken);
   }
+}
+
+TEST_F(AdvancedTest, AStoredTextLongerThanTheDialogStoresIsNotLoaded) {
+  WriteStoredNumber("Save Commands", 1);
+  WriteStoredText("Commands", std::string(255, 'k'));
+  EXPECT_EQ(GoGameLine(TestName()), kSinglePlayerStart + " -GOGAME ");
 }
 
 TEST_F(AdvancedTest, InformationDialogsListTheirEntriesAndRememberTheClosedPosition) {

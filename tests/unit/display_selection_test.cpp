@@ -2,6 +2,10 @@
 // selection read from the game's script, and the display arguments.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "display/display_selection.h"
 #include "platform/host/host_modules.h"
 #include "platform/host/host_platform.h"
@@ -65,6 +69,50 @@ TEST_F(DisplaySelectionTest, DefaultResolutionsFollowTheHardwareFlag) {
   EXPECT_EQ(soft->displays[0]->chosenResolution->label, "320 x 240 x 16")
       << "software prefers the lowest offered at 16 bits (320 x 200 is only 8 bits here)";
   EXPECT_EQ(soft->displays[1]->chosenResolution, nullptr) << "1024 x 768 is on neither list";
+}
+
+// Each list is offered whole (in reverse, with its sizes also at 8 bits and
+// one size on no list); the best entry is taken away one at a time and the
+// next one must be chosen, until nothing on the list is left.
+TEST(DefaultResolutionOrder, EachListFallsBackToItsNextEntry) {
+  struct Size {
+    std::int32_t width, height;
+  };
+  const struct {
+    const char* name;
+    int hardware;
+    std::vector<Size> preferences;
+  } lists[] = {
+      {"software", 0, {{320, 200}, {320, 240}, {512, 384}, {640, 400}, {640, 480}}},
+      {"hardware", 1, {{640, 480}, {512, 384}, {800, 600}}},
+      {"hardware, any non-zero flag", -1, {{640, 480}, {512, 384}, {800, 600}}},
+  };
+  for (const auto& list : lists) {
+    for (std::size_t removed = 0; removed <= list.preferences.size(); ++removed) {
+      SCOPED_TRACE(std::string(list.name) + ", best " + std::to_string(removed) + " taken away");
+      DisplayConfig config;
+      config.renderers.push_back(std::make_unique<RendererEntry>());
+      config.renderers[0]->displays.push_back(std::make_unique<DisplayEntry>());
+      DisplayEntry& display = *config.renderers[0]->displays[0];
+      display.hardware = list.hardware;
+      AddResolution(display, 1024, 768, 16);
+      for (auto it = list.preferences.rbegin(); it != list.preferences.rend(); ++it) {
+        AddResolution(display, it->width, it->height, 8);
+        if (static_cast<std::size_t>(list.preferences.rend() - it) > removed)
+          AddResolution(display, it->width, it->height, 16);
+      }
+
+      ApplyDefaultResolutions(config);
+      if (removed == list.preferences.size()) {
+        EXPECT_EQ(display.chosenResolution, nullptr);
+        continue;
+      }
+      ASSERT_NE(display.chosenResolution, nullptr);
+      const Size& next = list.preferences[removed];
+      EXPECT_EQ(display.chosenResolution->label,
+                std::to_string(next.width) + " x " + std::to_string(next.height) + " x 16");
+    }
+  }
 }
 
 TEST_F(DisplaySelectionTest, DefaultsDoNotReplaceAChosenResolution) {

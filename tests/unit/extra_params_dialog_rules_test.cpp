@@ -27,7 +27,8 @@ const ReloadCase kReloadCases[] = {
     {"any non-zero flag counts as set", 5u, "+stored 1", 5, "+stored 1"},
     {"flag set without a stored text empties it", 1u, std::nullopt, 1, ""},
     {"253 characters are loaded", 1u, std::string(253, 'a'), 1, std::string(253, 'a')},
-    {"254 characters are not", 1u, std::string(254, 'a'), 1, ""},
+    {"254 characters, the most OK stores, are loaded", 1u, std::string(254, 'a'), 1, std::string(254, 'a')},
+    {"255 characters, more than OK stores, are not", 1u, std::string(255, 'a'), 1, ""},
 };
 
 TEST_F(ExtraParamsDialogTest, ReloadWhenTheDialogOpens) {
@@ -38,7 +39,7 @@ TEST_F(ExtraParamsDialogTest, ReloadWhenTheDialogOpens) {
     if (c.commands) PutText("Commands", *c.commands);
     TheLauncher().extraParams = "typed earlier";
 
-    EXPECT_TRUE(ReloadExtraParamsForDialog());
+    EXPECT_EQ(LoadExtraParams(), ExtraParamsLoad::kRead);
     EXPECT_EQ(TheLauncher().alwaysExtraParams, c.alwaysAfter);
     EXPECT_EQ(TheLauncher().extraParams, c.textAfter);
     TearDown();
@@ -49,7 +50,7 @@ TEST_F(ExtraParamsDialogTest, ReloadWithoutSettingsChangesNothing) {
   DropSettings();
   TheLauncher().extraParams = "typed earlier";
   TheLauncher().alwaysExtraParams = 1;
-  EXPECT_FALSE(ReloadExtraParamsForDialog());
+  EXPECT_EQ(LoadExtraParams(), ExtraParamsLoad::kNoSettingsStore);
   EXPECT_EQ(TheLauncher().extraParams, "typed earlier");
   EXPECT_EQ(TheLauncher().alwaysExtraParams, 1u);
 }
@@ -98,28 +99,45 @@ TEST_F(ExtraParamsDialogTest, SavingWithoutSettingsChangesNothing) {
   EXPECT_EQ(TheLauncher().extraParams, "+x 1");
 }
 
-// Saved with the box set in one run, loaded at the start of the next.
-TEST_F(ExtraParamsDialogTest, SavedTextComesBackAtTheNextStartUpTo253Characters) {
+// Whatever OK stores comes back, at the next start of the Launcher and when
+// the dialog is opened again in the same run; a longer text put in the
+// store by someone else stays out.
+TEST_F(ExtraParamsDialogTest, StoredTextComesBackAtTheNextStartAndAtTheNextOpening) {
   const struct {
-    std::size_t typed;
-    std::string next;
+    const char* name;
+    std::string typed;   // taken at OK with the box set; empty: nothing typed
+    std::string stored;  // written straight to "Commands" instead
+    std::string loaded;
   } cases[] = {
-      {13, std::string(13, 'p')},
-      {253, std::string(253, 'p')},
-      {254, ""},
-      {400, ""},  // cut to 254 at OK, then too long to load
+      {"13 characters", std::string(13, 'p'), "", std::string(13, 'p')},
+      {"253 characters", std::string(253, 'p'), "", std::string(253, 'p')},
+      {"254 characters", std::string(254, 'p'), "", std::string(254, 'p')},
+      {"400 typed, cut to 254 at OK", std::string(400, 'p'), "", std::string(254, 'p')},
+      {"255 stored by someone else", "", std::string(255, 'p'), ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    TakeExtraParamsText(std::string(c.typed, 'p'));
-    SaveExtraParamsChoice(true);
+    SCOPED_TRACE(c.name);
+    SetUp();
+    if (c.typed.empty()) {
+      PutNumber("Save Commands", 1);
+      PutText("Commands", c.stored);
+    } else {
+      TakeExtraParamsText(c.typed);
+      SaveExtraParamsChoice(true);
+    }
 
+    // Opening the dialog again in the same run.
+    EXPECT_EQ(LoadExtraParams(), ExtraParamsLoad::kRead);
+    EXPECT_EQ(TheLauncher().extraParams, c.loaded) << "after reopening";
+
+    // The next start of the Launcher.
     SettingsStore* settings = TheLauncher().settings;
-    ResetLauncherState();  // the next start of the Launcher
+    ResetLauncherState();
     TheLauncher().settings = settings;
-    LoadExtraParams();
+    EXPECT_EQ(LoadExtraParams(), ExtraParamsLoad::kRead);
     EXPECT_EQ(TheLauncher().alwaysExtraParams, 1u);
-    EXPECT_EQ(TheLauncher().extraParams, c.next);
+    EXPECT_EQ(TheLauncher().extraParams, c.loaded) << "after a restart";
+    TearDown();
   }
 }
 

@@ -79,6 +79,31 @@ TEST_F(ImagePaletteTest, FileSourcesAndTheirLengthRules) {
   EXPECT_EQ(host::LivePalettes(), 0);
 }
 
+// Each file source reads its colours and nothing else, however large the
+// file around them.
+TEST_F(ImagePaletteTest, FileSourcesReadOnlyTheirColours) {
+  const Bytes triples = fixtures::TestTriples();
+  const Bytes bigBmp = fixtures::MakeBmp(2048, 2048, Bytes(2048 * 2048, 7), triples);
+  const struct {
+    const char* name;
+    Bytes contents;
+    std::uint64_t bytesRead;
+  } cases[] = {
+      {"exact.pal", triples, 768},
+      {"huge.pal", Concat(triples, Junk(1 << 20)), 0},
+      {"picture.pcx", Concat(Junk(1 << 20), triples), 768},
+      {"picture.bmp", bigBmp, 54 + 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::PutFile(c.name, fixtures::AsText(c.contents));
+    std::uint64_t before = host::FileBytesRead();
+    EXPECT_EQ(palette.Load(c.name, 0), c.bytesRead ? 1 : 0);
+    EXPECT_EQ(host::FileBytesRead() - before, c.bytesRead);
+    palette.Free();
+  }
+}
+
 TEST_F(ImagePaletteTest, OtherNamesArePaletteResourcesOfThatVeryName) {
   Bytes triples = fixtures::TestTriples();
   for (const char* name : {"TARVO", "pic.rid", "pic.PID", "pic.gif"}) {

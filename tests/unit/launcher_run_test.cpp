@@ -115,6 +115,25 @@ TEST_F(LauncherRunTest, QuitWritesVersionAndEveryNumberWithTheRunCountRaised) {
   EXPECT_EQ(host::OpenRegistryHandles(), 0);
 }
 
+TEST_F(LauncherRunTest, TheRunCountStopsAtTheLargestSignedNumber) {
+  const struct {
+    std::uint32_t stored;
+    std::uint32_t written;
+  } cases[] = {
+      {0x7FFFFFFEu, 0x7FFFFFFFu},
+      {0x7FFFFFFFu, 0x7FFFFFFFu},  // one more would wrap to a count below 1
+      {0xFFFFFFFFu, 0u},           // -1 counts up like any other number
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    StoreNumber("Num Launcher Runs", c.stored);
+    AnswerMainWindow({0});
+    EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+    EXPECT_EQ(StoredNumber("Num Launcher Runs"), c.written) << std::hex << c.stored;
+    TearDown();
+  }
+}
+
 // Loading a cursor brings up the display driver; a run that goes straight
 // to the game never shows a pointer, so it must not pay for that.
 TEST_F(LauncherRunTest, ARunStraightToTheGameLoadsNoPointer) {
@@ -197,7 +216,8 @@ TEST_F(LauncherRunTest, SavedExtraParametersAreLoadedOnlyWhileSaveIsSet) {
       {1, "+DisableFog 1", " -gogame +DisableFog 1"},
       {0, "+DisableFog 1", " -gogame "},
       {1, std::string(253, 'p'), " -gogame " + std::string(253, 'p')},
-      {1, std::string(254, 'p'), " -gogame "},  // too long to load back
+      {1, std::string(254, 'p'), " -gogame " + std::string(254, 'p')},
+      {1, std::string(255, 'p'), " -gogame "},  // longer than OK ever stores
   };
   for (const Case& c : cases) {
     host::ResetPlatform();

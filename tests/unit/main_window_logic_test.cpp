@@ -1,10 +1,13 @@
 // tests/unit/main_window_logic_test.cpp: the main window's picture across
 // showings, its drawing through the palette, the link areas, the pointer
 // shapes and the opening of the web pages.
+#include <optional>
+
 #include "platform/host/host_graphics.h"
 #include "resources/links.h"
 #include "shell/backdrop.h"
 #include "shell/launcher_release.h"
+#include "shell/main_window_events.h"
 #include "shell/web_links.h"
 #include "support/picture_set.h"
 #include "tests/fixtures/picture_files.h"
@@ -96,6 +99,90 @@ TEST_F(BackdropTest, MissingArtworkLeavesAWorkingWindow) {
   }
   DrawBackdrop(0, 0, 100, 100, false);  // no picture set at all
   EXPECT_TRUE(host::DrawnPictures().empty());
+}
+
+// ---- showing, activation and the system palette ----
+
+class MainWindowEventsTest : public BackdropTest {
+ protected:
+  // The plane of the palette selected for the latest drawing, or nothing
+  // when nothing has been drawn since `drawingsBefore`.
+  std::optional<bool> DrawnInBackground(std::size_t drawingsBefore) const {
+    if (host::DrawnPictures().size() == drawingsBefore) return std::nullopt;
+    const auto& selections = host::PaletteSelections();
+    if (selections.size() < 2) return std::nullopt;
+    return selections[selections.size() - 2].background;
+  }
+  const PictureFrame frame{10, 12, 327, 245};
+};
+
+// The window asks for the owed sound at its first idle moment and again as
+// it ends; only the first call of a showing plays it.
+TEST_F(MainWindowEventsTest, TheWelcomeSoundPlaysOncePerShowingInTheBackgroundFromTheResource) {
+  PutArtwork(true, true);
+  PlayOwedWelcomeSound();
+  EXPECT_TRUE(host::PlayedSounds().empty()) << "played before any showing";
+  for (int showing = 1; showing <= 2; ++showing) {
+    StartMainWindowShowing(&window);
+    PaintMainWindowPicture(&frame);
+    MainWindowAppActivated(1, &frame);
+    MainWindowPaletteChanged(nullptr, &window, &frame);
+    EXPECT_EQ(host::PlayedSounds().size(), static_cast<std::size_t>(showing - 1)) << "played before it was asked for";
+    PlayOwedWelcomeSound();  // the first idle moment
+    PlayOwedWelcomeSound();  // the window ends
+    ASSERT_EQ(host::PlayedSounds().size(), static_cast<std::size_t>(showing));
+    const host::PlayedSound& sound = host::PlayedSounds().back();
+    EXPECT_EQ(sound.name, "TARVO");
+    EXPECT_EQ(sound.module, &module) << "played from the Launcher's own resources";
+    EXPECT_EQ(sound.flags, 0x00040004u | 0x0001u | 0x0002u) << "resource, asynchronous, no default sound";
+  }
+}
+
+TEST_F(MainWindowEventsTest, ActivationDecidesThePaletteFromThenOn) {
+  PutArtwork(true, true);
+  StartMainWindowShowing(&window);
+  const struct {
+    std::uint32_t active;
+    bool background;
+  } cases[] = {{1, false}, {0, true}, {7, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.active);
+    std::size_t before = host::DrawnPictures().size();
+    MainWindowAppActivated(c.active, &frame);
+    EXPECT_EQ(TheLauncher().appActive, c.active);
+    EXPECT_EQ(DrawnInBackground(before), std::optional<bool>(c.background)) << "drawn again at once";
+    before = host::DrawnPictures().size();
+    PaintMainWindowPicture(&frame);
+    EXPECT_EQ(DrawnInBackground(before), std::optional<bool>(c.background)) << "and at the next paint";
+  }
+  std::size_t before = host::DrawnPictures().size();
+  MainWindowAppActivated(1, nullptr);
+  EXPECT_EQ(TheLauncher().appActive, 1u) << "remembered even without a frame to draw in";
+  EXPECT_EQ(host::DrawnPictures().size(), before);
+}
+
+TEST_F(MainWindowEventsTest, OnlyAnotherWindowsPaletteChangeRedrawsThePicture) {
+  PutArtwork(true, true);
+  StartMainWindowShowing(&window);
+  int other = 0;
+  const struct {
+    const char* name;
+    platform::WindowHandle changedBy;
+    std::uint32_t active;
+    std::optional<bool> background;  // nothing: not drawn
+  } cases[] = {
+      {"itself, active", &window, 1, std::nullopt},
+      {"itself, inactive", &window, 0, std::nullopt},
+      {"another window, active", &other, 1, false},
+      {"another window, inactive", &other, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindowAppActivated(c.active, nullptr);
+    std::size_t before = host::DrawnPictures().size();
+    MainWindowPaletteChanged(c.changedBy, &window, &frame);
+    EXPECT_EQ(DrawnInBackground(before), c.background);
+  }
 }
 
 class WebLinkTest : public LauncherTest {

@@ -389,6 +389,101 @@ TEST_F(PictureReadersTest, ExtensionChoosesTheReader) {
   }
 }
 
+// ---- files, read in pieces ----
+
+// A file loads into the very picture its bytes make in memory, also when
+// its code spans many reads; cut short in the middle, it loads nothing.
+TEST_F(PictureReadersTest, FilesLoadLikeTheirBytesInMemory) {
+  using Reader = int (DibImage::*)(const unsigned char*, std::size_t, platform::DeviceContext, std::uint32_t);
+  const int w = 640, h = 480;
+  const Bytes pixels = fixtures::TestPixels(w, h, 11);
+  const struct {
+    const char* name;
+    Bytes file;
+    Reader reader;
+  } cases[] = {
+      {"big.bmp", fixtures::MakeBmp(w, h, pixels), &DibImage::CreateFromBmp},
+      {"big.rid", fixtures::MakeRid(w, -h, pixels), &DibImage::CreateFromRid},
+      {"one.pcx", fixtures::MakePcx(w, h, 1, pixels), &DibImage::CreateFromPcx},
+      {"three.pcx", fixtures::MakePcx(w, h, 3, fixtures::TestPixels(3 * w, h, 12)), &DibImage::CreateFromPcx},
+      {"rows.pid", fixtures::MakePid(w, h, pixels, false), &DibImage::CreateFromPid},
+      {"skips.pid", fixtures::MakePid(w, h, pixels, true), &DibImage::CreateFromPid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GT(c.file.size(), 2u * 64 * 1024) << "the code should need several reads";
+    ASSERT_EQ(Decode(c.reader, c.file), 1);
+    const Bytes expected = StoredPixels(picture);
+    const std::int32_t depth = picture.bitsPerPixel;
+    picture.Free();
+
+    host::PutFile(c.name, fixtures::AsText(c.file));
+    ASSERT_EQ(picture.Load(c.name, nullptr, 0), 1);
+    EXPECT_EQ(picture.bitsPerPixel, depth);
+    EXPECT_TRUE(StoredPixels(picture) == expected) << "the file's picture differs from the one in memory";
+    picture.Free();
+
+    host::PutFile(c.name, fixtures::AsText(Bytes(c.file.begin(), c.file.begin() + c.file.size() / 2)));
+    EXPECT_EQ(picture.Load(c.name, nullptr, 0), 0);
+    EXPECT_EQ(picture.bits, nullptr);
+    EXPECT_EQ(host::LiveDibSections(), 0);
+  }
+}
+
+// Raw pixels go from the file straight into the picture, and coded ones
+// are read no further than the window in which the picture ends: a file
+// with megabytes after its picture costs no more than the picture.
+TEST_F(PictureReadersTest, FilesAreReadNoFurtherThanThePictureNeeds) {
+  const Bytes pixels = fixtures::TestPixels(64, 16, 5);
+  const Bytes trailer(1 << 20, 0x11);
+  const struct {
+    const char* name;
+    Bytes file;
+    std::uint64_t mostRead;
+  } cases[] = {
+      {"pic.bmp", fixtures::MakeBmp(64, 16, pixels), 54 + 64 * 16},
+      {"pic.rid", fixtures::MakeRid(64, -16, pixels), 32 + 64 * 16},
+      {"pic.pcx", fixtures::MakePcx(64, 16, 1, pixels), 128 + 64 * 1024},
+      {"pic.pid", fixtures::MakePid(64, 16, pixels, true), 32 + 64 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = c.file;
+    file.insert(file.end(), trailer.begin(), trailer.end());
+    host::PutFile(c.name, fixtures::AsText(file));
+    std::uint64_t before = host::FileBytesRead();
+    ASSERT_EQ(picture.Load(c.name, nullptr, 0), 1);
+    EXPECT_EQ(TopDownPixels(picture), pixels);
+    EXPECT_LE(host::FileBytesRead() - before, c.mostRead);
+    picture.Free();
+  }
+}
+
+// Codes that write nothing (empty runs, empty skips) may make one row's
+// code longer than any read; the row still decodes.
+TEST_F(PictureReadersTest, ARowWhoseCodeOutlastsAReadStillLoads) {
+  Bytes runs;
+  for (int i = 0; i < 100000; ++i) runs.insert(runs.end(), {0xC0, 0x55});
+  runs.insert(runs.end(), {0xC4, 0x07, 0xC4, 0x09});
+  Bytes skips(200000, 0x80);
+  skips.insert(skips.end(), {0x04, 7, 7, 7, 7, 0x02, 9, 9, 0x02, 9, 9});
+  const struct {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"long.pcx", fixtures::PcxWithCode(4, 2, 1, runs)},
+      {"rows.pid", fixtures::PidWithCode(4, 2, 0, runs)},
+      {"skips.pid", fixtures::PidWithCode(4, 2, 0x20, skips)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::PutFile(c.name, fixtures::AsText(c.file));
+    ASSERT_EQ(picture.Load(c.name, nullptr, 0), 1);
+    EXPECT_EQ(TopDownPixels(picture), (Bytes{7, 7, 7, 7, 9, 9, 9, 9}));
+    picture.Free();
+  }
+}
+
 TEST_F(PictureReadersTest, MissingAndEmptyFilesFail) {
   host::PutFile("empty.pcx", "");
   for (const char* name : {"missing.bmp", "missing.pcx", "missing.rid", "missing.pid", "empty.pcx"}) {

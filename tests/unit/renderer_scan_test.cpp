@@ -21,6 +21,7 @@ class RendererScanTest : public ::testing::Test {
     EXPECT_EQ(host::Modules().openModules, 0) << "a module stayed loaded";
     EXPECT_EQ(host::Modules().outstandingLists, 0) << "a mode list was not freed";
     EXPECT_EQ(host::Modules().badFrees, 0) << "FreeModeList got a pointer it never handed out";
+    EXPECT_EQ(host::Modules().emptyListsAsked, 0) << "a module was put with neither modes nor listIsNull";
   }
 
   static host::FakeModule WithModes(std::vector<ModeRecord> modes, std::string title = "") {
@@ -146,9 +147,9 @@ TEST_F(RendererScanTest, ScanLoadsEveryMatchInSearchOrderAndCountsTheGoodOnes) {
   host::PutModule("B.REN", WithModes({MakeModeRecord(0, "b", "r", 1, 1, 1)}));
   host::PutFile("C.REN", "not a module");
   host::PutModule("A.REN", WithModes({MakeModeRecord(0, "a", "r", 1, 1, 1)}));
-  host::FakeModule empty;
-  empty.listIsNull = true;
-  host::PutModule("D.REN", empty);
+  host::FakeModule nullList = WithModes({MakeModeRecord(0, "d", "r", 1, 1, 1)});
+  nullList.listIsNull = true;  // records there, but none handed out
+  host::PutModule("D.REN", nullList);
   host::PutModule("E.DLL", WithModes({MakeModeRecord(0, "e", "r", 1, 1, 1)}));
 
   EXPECT_EQ(ScanRenderers(config, ""), 2);

@@ -62,13 +62,35 @@ TEST_F(AdvancedDialogTest, TemplateHasEveryControlInPlaceAndInTabOrder) {
               id == 1042 ? 0 : BS_AUTOCHECKBOX) << id;
 }
 
-// Each switch of the table is the check box with its label: the table and
-// the template agree.
+// Each switch of the table is an automatic check box of the template, with
+// its label.
 TEST_F(AdvancedDialogTest, SwitchTableMatchesTheCheckBoxes) {
+  const struct {
+    int control;
+    const char* label;
+  } labels[] = {
+      {1050, "Disable sound"},
+      {1051, "Disable music"},
+      {1055, "Disable movies"},
+      {1056, "Disable light mapping"},
+      {1059, "Disable DirectX 6 commands"},
+      {1057, "Disable fog"},
+      {1061, "Disable line systems"},
+      {1063, "Disable model full brights"},
+      {1065, "Disable joysticks"},
+      {1052, "Enable optimized surfaces"},
+      {1058, "Enable triple buffering"},
+      {1060, "Enable poly gap fixing (slower)"},
+      {1062, "Enable mipmap sharpening"},
+      {1064, "Enable software pixel doubling"},
+      {1054, "Restore factory default settings"},
+  };
   ASSERT_NE(Open("ADVANCED"), nullptr);
-  for (const SwitchInfo& info : kSwitches) {
-    EXPECT_EQ(Text(info.control), info.label) << info.control;
-    EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, info.control), GWL_STYLE) & 0xF, BS_AUTOCHECKBOX) << info.control;
+  for (int i = 0; i < kSwitchCount; ++i) {
+    const int control = kSwitches[i].control;
+    EXPECT_EQ(control, labels[i].control) << "row " << i;
+    EXPECT_EQ(Text(control), labels[i].label) << control;
+    EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, control), GWL_STYLE) & 0xF, BS_AUTOCHECKBOX) << control;
   }
 }
 
@@ -78,14 +100,14 @@ TEST_F(AdvancedDialogTest, BoxesOpenOnTheStoredSwitchesAndOkKeepsOnlyZeroOrOne) 
   for (int i = 0; i < kSwitchCount; ++i) state.*kSwitches[i].field = (i % 2 == 0) ? (i == 0 ? 7u : 1u) : 0u;
   ASSERT_NE(Open("ADVANCED"), nullptr);
   for (int i = 0; i < kSwitchCount; ++i)
-    EXPECT_EQ(Checked(kSwitches[i].control), i % 2 == 0) << kSwitches[i].label;
+    EXPECT_EQ(Checked(kSwitches[i].control), i % 2 == 0) << kSwitches[i].control;
 
   // Flip every box, then OK.
   for (const SwitchInfo& info : kSwitches) SetChecked(info.control, !Checked(info.control));
   Press(IDOK);
   EXPECT_TRUE(Closed());
   for (int i = 0; i < kSwitchCount; ++i)
-    EXPECT_EQ(state.*kSwitches[i].field, i % 2 == 0 ? 0u : 1u) << kSwitches[i].label;
+    EXPECT_EQ(state.*kSwitches[i].field, i % 2 == 0 ? 0u : 1u) << kSwitches[i].control;
 
   // Unchanged boxes: a 7 comes back as 1.
   state.disableSound = 7;
@@ -105,7 +127,7 @@ TEST_F(AdvancedDialogTest, CancelTakesNothing) {
   Press(IDCANCEL);
   EXPECT_TRUE(Closed());
   for (const SwitchInfo& info : kSwitches)
-    EXPECT_EQ(state.*info.field, info.field == &LauncherState::disableFog ? 7u : 0u) << info.label;
+    EXPECT_EQ(state.*info.field, info.field == &LauncherState::disableFog ? 7u : 0u) << info.control;
   EXPECT_EQ(state.extraParams, "+kept 1");
   EXPECT_EQ(state.alwaysExtraParams, 0u);
   EXPECT_EQ(StoredNumber("Save Commands"), std::nullopt);
@@ -156,6 +178,13 @@ TEST_F(AdvancedDialogTest, OkTakesAtMost254CharactersAndStoresThemWhenAskedTo) {
                              reinterpret_cast<BYTE*>(stored), &size),
             ERROR_SUCCESS);
   EXPECT_EQ(size, 255u) << "254 characters and the terminator";
+
+  // Opening again reloads what OK stored, all 254 characters of it.
+  TheLauncher().extraParams.clear();
+  ASSERT_NE(Open("ADVANCED"), nullptr);
+  EXPECT_EQ(Text(kExtraParamsEdit), std::string(254, 'q'));
+  Press(IDCANCEL);
+  EXPECT_EQ(TheLauncher().extraParams, std::string(254, 'q'));
 
   // Clearing the box later keeps the old text stored but stops saving it.
   ASSERT_NE(Open("ADVANCED"), nullptr);

@@ -1,8 +1,10 @@
 // tests/win32/main_window_test.cpp: the main window "TARVODEMO" and the
 // detail dialog "DETAIL", created from the Launcher's templates in this
 // process and driven with messages.
+#include <memory>
 #include <string>
 
+#include "display/display_config.h"
 #include "options/detail_level.h"
 #include "platform/ui.h"
 #include "shell/backdrop.h"
@@ -124,6 +126,75 @@ TEST_F(MainWindowTest, ThePointerIsAHandOverTheLinksAndPressedWhileTheButtonIsDo
   Mouse(WM_MOUSEMOVE, 0, maker.left, maker.bottom);
   SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(GetCursor(), static_cast<HCURSOR>(state.cursorLink)) << "the hand was replaced";
+}
+
+// Notes where the Display dialog showed and cancels it.
+RECT displayDialogRect{};
+void CALLBACK CancelDisplayDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND display = FindWindowA("#32770", "Tarvo Demo Display Settings");
+  if (display == nullptr || !IsWindowVisible(display)) return;
+  KillTimer(nullptr, timer);
+  GetWindowRect(display, &displayDialogRect);
+  PostMessageA(display, WM_COMMAND, IDCANCEL, 0);
+}
+
+COLORREF PixelAt(HWND window, POINT point) {
+  HDC context = GetDC(window);
+  COLORREF colour = GetPixel(context, point.x, point.y);
+  ReleaseDC(window, context);
+  return colour;
+}
+
+// The picture is drawn again once the Display dialog has closed, also where
+// the dialog never covered it: a spot of the frame away from the dialog is
+// painted over here, behind the window's back, and must show the picture
+// again afterwards.
+TEST_F(MainWindowTest, ThePictureIsDrawnAgainAfterTheDisplayDialogCloses) {
+  ASSERT_NE(Open("TARVODEMO"), nullptr);
+  // In the screen's corner, so that the centred Display dialog leaves the
+  // picture's top left alone.
+  SetWindowPos(dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateWindow(dialog);
+  RECT frame = ClientRectOf(1003);
+  const POINT spot{frame.left + 6, frame.top + 6};
+  const COLORREF picture = PixelAt(dialog, spot);
+  ASSERT_NE(picture, CLR_INVALID);
+
+  const COLORREF other = picture ^ 0x00FFFFFF;
+  HDC context = GetDC(dialog);
+  HBRUSH brush = CreateSolidBrush(other);
+  RECT spotArea{spot.x - 3, spot.y - 3, spot.x + 4, spot.y + 4};
+  FillRect(context, &spotArea, brush);
+  DeleteObject(brush);
+  ReleaseDC(dialog, context);
+  ASSERT_EQ(PixelAt(dialog, spot), other) << "the spot could not be painted over";
+
+  // One renderer, so that the dialog itself opens; the warning was accepted.
+  LauncherState& state = TheLauncher();
+  state.displayWarned = 1;
+  state.display = new DisplayConfig;
+  auto renderer = std::make_unique<RendererEntry>();
+  renderer->fileName = "SOFT.REN";
+  auto display = std::make_unique<DisplayEntry>();
+  display->cardDesc = "Card";
+  display->rendererName = "Soft";
+  AddResolution(*display, 640, 480, 16);
+  renderer->displays.push_back(std::move(display));
+  state.display->renderers.push_back(std::move(renderer));
+
+  displayDialogRect = {};
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, CancelDisplayDialog);
+  Press(9);  // returns when the Display dialog has ended
+  KillTimer(nullptr, timer);
+  ASSERT_NE(displayDialogRect.right, 0) << "the Display dialog did not show";
+  POINT onScreen = spot;
+  ClientToScreen(dialog, &onScreen);
+  ASSERT_FALSE(PtInRect(&displayDialogRect, onScreen)) << "the dialog covered the spot; the test proves nothing";
+
+  UpdateWindow(dialog);
+  EXPECT_EQ(PixelAt(dialog, spot), picture) << "the picture was not drawn again";
+  DestroyDisplayConfig(state.display);
+  state.display = nullptr;
 }
 
 // Runs the main window's own procedure and, once it has started, presses
