@@ -11,4 +11,10 @@ namespace platform {
 // the rest of the process; null when either cannot be found.
 FARPROC SystemLibraryFunction(const char* fileName, const char* name);
 
+// The same, as the function's own type: SystemLibraryFunction<decltype(&PlaySoundA)>("WINMM.DLL", "PlaySoundA").
+template <typename Function>
+Function SystemLibraryFunction(const char* fileName, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(SystemLibraryFunction(fileName, name)));
+}
+
 }  // namespace platform

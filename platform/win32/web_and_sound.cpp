@@ -12,11 +12,6 @@
 
 namespace platform {
 
-template <typename Function>
-Function LookUp(const char* library, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(SystemLibraryFunction(library, name)));
-}
-
 namespace {
 
 // ShellExecuteA may hand the address to a handler that is a COM object (a
@@ -28,14 +23,14 @@ bool StartCom() {
   using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
   constexpr DWORD kApartmentThreaded = 0x2;  // COINIT_APARTMENTTHREADED
   constexpr DWORD kDisableOle1Dde = 0x4;     // COINIT_DISABLE_OLE1DDE
-  auto coInitializeEx = LookUp<CoInitializeExFunction>("OLE32.DLL", "CoInitializeEx");
+  auto coInitializeEx = SystemLibraryFunction<CoInitializeExFunction>("OLE32.DLL", "CoInitializeEx");
   return coInitializeEx != nullptr && SUCCEEDED(coInitializeEx(nullptr, kApartmentThreaded | kDisableOle1Dde));
 }
 
 }  // namespace
 
 bool OpenWebAddress(WindowHandle owner, const char* address) {
-  static const auto shellExecute = LookUp<decltype(&ShellExecuteA)>("SHELL32.DLL", "ShellExecuteA");
+  static const auto shellExecute = SystemLibraryFunction<decltype(&ShellExecuteA)>("SHELL32.DLL", "ShellExecuteA");
   if (shellExecute == nullptr) return false;
   [[maybe_unused]] static const bool comStarted = StartCom();
   HINSTANCE result = shellExecute(static_cast<HWND>(owner), nullptr, address, nullptr, nullptr, SW_SHOWNORMAL);
@@ -47,7 +42,7 @@ static_assert(kSoundResource == SND_RESOURCE && kSoundAsync == SND_ASYNC && kSou
               "the seam's sound flags are the system's");
 
 void PlaySoundResource(ModuleHandle module, const char* name, unsigned flags) {
-  static const auto playSound = LookUp<decltype(&PlaySoundA)>("WINMM.DLL", "PlaySoundA");
+  static const auto playSound = SystemLibraryFunction<decltype(&PlaySoundA)>("WINMM.DLL", "PlaySoundA");
   if (playSound != nullptr) playSound(name, static_cast<HMODULE>(module), flags);
 }
 
