@@ -15,10 +15,6 @@ enum class PathKind { Missing, File, Directory };
 // Looks the exact name up and reads its directory attribute.
 PathKind GetPathKind(const char* name);
 
-// Reads a whole file as bytes. False when it cannot be opened or read, or
-// memory for it cannot be had.
-bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes);
-
 // A file opened for reading in pieces, so that only what is needed of a
 // file of any size is read. Closes itself.
 class FileReader {

@@ -41,38 +41,6 @@ PathKind GetPathKind(const char* name) {
   return S_ISDIR(info.st_mode) ? PathKind::Directory : PathKind::File;
 }
 
-bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) try {
-  host::SystemAllocations system;
-  bytes.clear();
-  if (name == nullptr) return false;
-  auto& state = host::State();
-  auto it = state.files.find(Lower(name));
-  if (it != state.files.end()) {
-    bytes.assign(it->second.begin(), it->second.end());
-    return true;
-  }
-  if (GetPathKind(name) != PathKind::File) return false;
-  std::FILE* file = std::fopen(HostPath(name).c_str(), "rb");
-  if (!file) return false;
-  // Sized from the file's length first, so that a large picture is read in
-  // one piece and the vector never grows (and copies) on the way; a file
-  // that grows meanwhile is still read to its end.
-  struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && info.st_size > 0) {
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-  }
-  unsigned char chunk[65536];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-} catch (const std::bad_alloc&) {
-  bytes.clear();
-  return false;
-}
-
 namespace {
 // What a host FileReader holds: a test's file or an open real one.
 struct OpenFile {

@@ -10,47 +10,11 @@
 
 namespace platform {
 
-namespace {
-
-// Makes room for the whole file; false when the memory cannot be had.
-bool MakeRoom(std::vector<unsigned char>& bytes, std::size_t size) {
-  try {
-    bytes.resize(size);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
-
-}  // namespace
-
 PathKind GetPathKind(const char* name) {
   if (name == nullptr || *name == '\0') return PathKind::Missing;
   DWORD attributes = GetFileAttributesA(name);
   if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::File;
-}
-
-bool ReadWholeFile(const char* name, std::vector<unsigned char>& bytes) {
-  bytes.clear();
-  if (name == nullptr) return false;
-  HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  LARGE_INTEGER length{};
-  if (!GetFileSizeEx(file, &length) || length.QuadPart > 0x7FFFFFFF ||
-      !MakeRoom(bytes, static_cast<std::size_t>(length.QuadPart))) {
-    ok = false;
-  } else {
-    DWORD got = 0;
-    if (!bytes.empty() &&
-        (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) || got != bytes.size()))
-      ok = false;
-  }
-  CloseHandle(file);
-  if (!ok) bytes.clear();
-  return ok;
 }
 
 bool FileReader::Open(const char* name) {
