@@ -24,7 +24,14 @@ struct HostState {
   // registry: lower-cased key path -> lower-cased value name -> value
   std::map<std::string, std::map<std::string, RegistryValue>> keys;
   std::set<std::string> deniedKeys;
-  std::map<platform::RegistryKey, std::string> openKeys;
+  // lower-cased key path -> the rights its access list grants the user;
+  // a key without an entry grants every right
+  std::map<std::string, std::uint32_t> keyRights;
+  struct OpenKey {
+    std::string path;
+    std::uint32_t access = 0;
+  };
+  std::map<platform::RegistryKey, OpenKey> openKeys;
   platform::RegistryKey nextKeyHandle = 0x1000;
 
   std::map<std::string, std::string> files;  // lower-cased name -> contents
