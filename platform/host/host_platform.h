@@ -67,6 +67,12 @@ int ModuleSnapshotsTaken();
 // Every command line handed to StartProcess, in order.
 const std::vector<std::string>& StartedProcesses();
 void FailProcessStarts(bool fail);
+// From now on every program must run elevated: a plain start answers
+// elevation required, and a start with consent ends with `answer` (a
+// started one is also recorded in StartedProcesses as "program parameters").
+void RequireElevation(platform::ConsentStart answer);
+// The starts with consent asked for: program and parameters.
+const std::vector<std::pair<std::string, std::string>>& ConsentRequests();
 // Lets the process show a window that can be brought forward.
 void GiveProcessAWindow(std::uint32_t processId);
 // Every process asked to bring its window forward, in order.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/host_platform.h"
+#include "platform/processes.h"
 #include "platform/registry.h"
 
 namespace host {
@@ -46,6 +47,9 @@ struct HostState {
   std::vector<std::uint32_t> processesBroughtForward;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;
+  // set: every program must run elevated, and the consent ends so
+  std::optional<platform::ConsentStart> consentAnswer;
+  std::vector<std::pair<std::string, std::string>> consentRequests;  // program, parameters
 
   bool shiftHeld = false;
 
