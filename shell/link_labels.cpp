@@ -4,16 +4,35 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <new>
 
 #include "shell/link_focus.h"
 
 namespace {
 
-// A static control keeps no data of its own in GWLP_USERDATA; the label's
-// own procedure is kept there.
-WNDPROC OriginalProcedure(HWND label) {
-  return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(label, GWLP_USERDATA));
+// What the subclass keeps for a label, in its GWLP_USERDATA (a static
+// control keeps nothing of its own there).
+struct LinkLabel {
+  WNDPROC original;
+  // The dialog's keyboard cues: focus rectangles are hidden while the player
+  // uses the mouse (when Windows is set so) and shown from the first key
+  // that moves the focus. The dialog tells each control through
+  // WM_UPDATEUISTATE; the label keeps what it was told, as the system's
+  // own buttons do, since not every system answers WM_QUERYUISTATE with it.
+  bool hideFocus;
+};
+
+LinkLabel* LabelData(HWND label) { return reinterpret_cast<LinkLabel*>(GetWindowLongPtrA(label, GWLP_USERDATA)); }
+
+bool FocusHiddenBySystem(HWND label) { return (SendMessageA(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0; }
+
+void UpdateHideFocus(HWND label, LinkLabel& data, WPARAM change) {
+  if (!(HIWORD(change) & UISF_HIDEFOCUS)) return;
+  switch (LOWORD(change)) {
+    case UIS_SET: data.hideFocus = true; break;
+    case UIS_CLEAR: data.hideFocus = false; break;
+    case UIS_INITIALIZE: data.hideFocus = FocusHiddenBySystem(label); break;
+  }
 }
 
 bool IsOpeningKey(UINT message, WPARAM key) {
@@ -25,12 +44,7 @@ bool IsOpeningCharacter(UINT message, WPARAM character) {
   return message == WM_CHAR && (character == '\r' || character == ' ');
 }
 
-bool ShowsFocus(HWND label) {
-  // The dialog keeps focus rectangles hidden while the player uses the
-  // mouse (when Windows is set so) and shows them from the first key that
-  // moves the focus; each control learns that through WM_UPDATEUISTATE.
-  return GetFocus() == label && !(SendMessageA(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
-}
+bool ShowsFocus(HWND label, const LinkLabel& data) { return GetFocus() == label && !data.hideFocus; }
 
 // Frames the label's text, only within what was just painted: the frame
 // is drawn by inverting, and drawn twice over a part not painted anew it
@@ -38,9 +52,8 @@ bool ShowsFocus(HWND label) {
 void DrawFocusFrame(HWND label, HRGN painted) {
   RECT client;
   if (!GetClientRect(label, &client)) return;
-  int length = GetWindowTextLengthA(label);
-  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-  GetWindowTextA(label, text.data(), length + 1);
+  char text[256];  // the labels hold short web addresses
+  int length = GetWindowTextA(label, text, sizeof text);
   HDC context = GetDC(label);
   if (context == nullptr) return;
   SelectClipRgn(context, painted);
@@ -50,7 +63,7 @@ void DrawFocusFrame(HWND label, HRGN painted) {
   UINT layout = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
   if (GetWindowLongA(label, GWL_STYLE) & SS_NOPREFIX) layout |= DT_NOPREFIX;
   RECT extent = {0, 0, client.right, 0};
-  DrawTextA(context, text.data(), length, &extent, layout);
+  DrawTextA(context, text, length, &extent, layout);
   LinkRect frame = LinkFocusRect(client.right, client.bottom, extent.right - extent.left, extent.bottom - extent.top);
   RECT rect = {frame.left, frame.top, frame.right, frame.bottom};
   if (rect.right > rect.left && rect.bottom > rect.top) DrawFocusRect(context, &rect);
@@ -58,20 +71,22 @@ void DrawFocusFrame(HWND label, HRGN painted) {
   ReleaseDC(label, context);
 }
 
-LRESULT PaintWithFocus(HWND label, WNDPROC original, WPARAM wParam, LPARAM lParam) {
+LRESULT PaintWithFocus(HWND label, const LinkLabel& data, WPARAM wParam, LPARAM lParam) {
+  WNDPROC original = data.original;
   // A context handed in with the message is the caller's to draw into;
   // only the label's own painting gets the frame.
   if (wParam != 0) return CallWindowProcA(original, label, WM_PAINT, wParam, lParam);
   HRGN painted = CreateRectRgn(0, 0, 0, 0);
   bool known = painted != nullptr && GetUpdateRgn(label, painted, FALSE) != ERROR;
   LRESULT result = CallWindowProcA(original, label, WM_PAINT, wParam, lParam);
-  if (known && ShowsFocus(label)) DrawFocusFrame(label, painted);
+  if (known && ShowsFocus(label, data)) DrawFocusFrame(label, painted);
   if (painted) DeleteObject(painted);
   return result;
 }
 
 LRESULT CALLBACK LinkLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
-  WNDPROC original = OriginalProcedure(label);
+  LinkLabel& data = *LabelData(label);
+  WNDPROC original = data.original;
   switch (message) {
     case WM_GETDLGCODE: {
       // The dialog manager would turn Enter into the default button's
@@ -100,11 +115,18 @@ LRESULT CALLBACK LinkLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM l
       break;
     case WM_UPDATEUISTATE: {
       LRESULT result = CallWindowProcA(original, label, message, wParam, lParam);
-      if (HIWORD(wParam) & UISF_HIDEFOCUS) InvalidateRect(label, nullptr, TRUE);
+      bool hidden = data.hideFocus;
+      UpdateHideFocus(label, data, wParam);
+      if (hidden != data.hideFocus) InvalidateRect(label, nullptr, TRUE);
       return result;
     }
     case WM_PAINT:
-      return PaintWithFocus(label, original, wParam, lParam);
+      return PaintWithFocus(label, data, wParam, lParam);
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+      SetWindowLongPtrA(label, GWLP_USERDATA, 0);
+      delete &data;
+      return CallWindowProcA(original, label, message, wParam, lParam);
   }
   return CallWindowProcA(original, label, message, wParam, lParam);
 }
@@ -113,7 +135,11 @@ LRESULT CALLBACK LinkLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM l
 
 void MakeLinkLabelKeyboardStop(platform::WindowHandle window, int id) {
   HWND label = GetDlgItem(static_cast<HWND>(window), id);
-  if (label == nullptr || OriginalProcedure(label) != nullptr) return;
-  SetWindowLongPtrA(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(GetWindowLongPtrA(label, GWLP_WNDPROC)));
+  if (label == nullptr || LabelData(label) != nullptr) return;
+  // Without memory the label stays as the mouse knows it.
+  auto* data = new (std::nothrow) LinkLabel{reinterpret_cast<WNDPROC>(GetWindowLongPtrA(label, GWLP_WNDPROC)),
+                                            FocusHiddenBySystem(label)};
+  if (data == nullptr) return;
+  SetWindowLongPtrA(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
   SetWindowLongPtrA(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LinkLabelProc));
 }

@@ -189,10 +189,14 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   EXPECT_TRUE(folder.ClientLines().empty());
 
   // While the dialog hides focus cues (as Windows does until the player
-  // uses the keyboard, when set so), the focused link shows no frame.
-  SendMessageA(main, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+  // uses the keyboard, when set so), the focused link shows no frame. The
+  // dialog tells each control so with WM_UPDATEUISTATE. Under Wine a
+  // WM_CHANGEUISTATE sent to the dialog changes nothing, so the label is
+  // told directly.
+  HWND gameLabel = GetDlgItem(main, kGameLabel);
+  SendMessageA(gameLabel, WM_UPDATEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
   EXPECT_EQ(WaitForLabel(main, kGameLabel, gamePlain, false), gamePlain) << "the frame ignores the hidden cues";
-  SendMessageA(main, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  SendMessageA(gameLabel, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   EXPECT_EQ(WaitForLabel(main, kGameLabel, gamePlain, true), gameFocused) << "the frame comes back with the cues";
 
   order.push_back(TabOnce(main));

@@ -41,8 +41,8 @@ TEST_F(FolderTest, TheProgramsPathIsItsFullFileName) {
   DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
   ASSERT_GT(length, 0u);
   EXPECT_EQ(platform::ProgramFilePath(), std::string(path, length));
-  EXPECT_EQ(ProgramFolderOf(platform::ProgramFilePath()).find_last_of('\\') + 1,
-            std::string(path, length).find_last_of('\\'))
+  std::string whole(path, length);
+  EXPECT_EQ(ProgramFolderOf(platform::ProgramFilePath()), whole.substr(0, whole.find_last_of('\\')))
       << "the folder part drops the file name and its backslash";
 }
 
