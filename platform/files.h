@@ -1,5 +1,6 @@
 // platform/files.h: what the logic asks of the file system. Names are
-// relative to the current directory, which the Launcher never changes.
+// relative to the current directory, which start-up makes the program's own
+// folder (shell/program_folder.h) and which nothing changes afterwards.
 // Implemented by platform/win32/files.cpp and platform/host/files.cpp.
 #pragma once
 

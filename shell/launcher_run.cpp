@@ -12,6 +12,7 @@
 #include "shell/game_launch.h"
 #include "shell/launcher_release.h"
 #include "shell/process_detection.h"
+#include "shell/program_folder.h"
 #include "shell/start_flags.h"
 #include "state/launcher_state.h"
 #include "support/settings_store.h"
@@ -89,6 +90,11 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   }
   state.settings->SetString("Version", "2.1");
   LoadStoredNumbers(state);
+
+  // Everything from here on reads files named relative to the current
+  // folder: the one beside the Launcher, wherever it was started from.
+  EnterProgramFolder();
+
   // The pointers are loaded by the main window when it is first set up
   // (LoadLinkCursors): a run that goes straight to the game never needs
   // them, and loading one brings up the display driver.

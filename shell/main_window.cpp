@@ -11,6 +11,7 @@
 #include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/launcher_run.h"
+#include "shell/link_labels.h"
 #include "shell/main_window_events.h"
 #include "shell/web_links.h"
 #include "state/launcher_state.h"
@@ -83,6 +84,8 @@ void InitMainWindow(HWND window) {
   ScheduleWelcomeSound(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
+  MakeLinkLabelKeyboardStop(window, kMakerLinkLabel);
+  MakeLinkLabelKeyboardStop(window, kGameLinkLabel);
 }
 
 // Commands match on the whole parameter, so only notification code 0 acts.
@@ -93,6 +96,9 @@ BOOL OnCommand(HWND window, WPARAM command) {
     case kQuitButton: EndDialog(window, 0); return TRUE;
     case kAdvancedButton: OpenAdvancedOptions(window); return TRUE;
     case kMoreGamesButton: OpenMoreGames(window); return TRUE;
+    // A link label opened by the keyboard (shell/link_labels.h).
+    case kMakerLinkLabel: OpenWebLink(window, kMakerLink); return TRUE;
+    case kGameLinkLabel: OpenWebLink(window, kGameLink); return TRUE;
     case kDisplayButton:
       OpenDisplayDialog(window);
       // The dialog may have covered the picture.

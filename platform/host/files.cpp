@@ -34,6 +34,7 @@ PathKind GetPathKind(const char* name) {
   host::SystemAllocations system;
   if (name == nullptr || *name == '\0') return PathKind::Missing;
   auto& state = host::State();
+  ++state.fileLookups;
   if (state.files.count(Lower(name))) return PathKind::File;
   if (state.directories.count(Lower(name))) return PathKind::Directory;
   struct stat info {};
@@ -101,6 +102,7 @@ std::vector<std::string> FindFiles(const char* pattern) {
   host::SystemAllocations system;
   std::vector<std::string> found;
   if (pattern == nullptr) return found;
+  ++host::State().fileLookups;
   std::string whole = pattern;
   std::size_t slash = whole.find_last_of("\\/");
   std::string directory = slash == std::string::npos ? "" : whole.substr(0, slash);
@@ -140,5 +142,7 @@ void PutFile(const std::string& name, const std::string& contents) {
 void PutDirectory(const std::string& name) { State().directories.insert(Lower(name)); }
 
 std::uint64_t FileBytesRead() { return State().fileBytesRead; }
+
+std::uint64_t FileLookups() { return State().fileLookups; }
 
 }  // namespace host

@@ -50,6 +50,25 @@ void PutDirectory(const std::string& name);
 // Bytes read through platform::FileReader so far.
 std::uint64_t FileBytesRead();
 
+// File lookups so far: names looked up, files opened, folders searched.
+std::uint64_t FileLookups();
+
+// ---- the current folder and the program's own path ----
+// What ProgramFilePath reports; empty: the path cannot be read.
+void SetProgramFilePath(const std::string& path);
+// The folder the process starts in, as CurrentFolder reports it.
+void PutCurrentFolder(const std::string& folder);
+// The long form LongPathForm gives for a path (any other path is its own).
+void PutLongPathForm(const std::string& path, const std::string& longForm);
+// SetCurrentFolder fails while set.
+void FailFolderChanges(bool fail);
+struct FolderChange {
+  std::string folder;               // as asked for
+  std::uint64_t fileLookupsBefore;  // FileLookups() at the time
+};
+// Every successful SetCurrentFolder, in order.
+const std::vector<FolderChange>& FolderChanges();
+
 // ---- processes: a table that behaves as Windows' process snapshots do ----
 struct HostProcess {
   std::uint32_t id = 0;

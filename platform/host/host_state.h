@@ -39,6 +39,13 @@ struct HostState {
   std::map<std::string, std::string> fileNames;  // lower-cased name -> name as put
   std::set<std::string> directories;          // lower-cased names
   std::uint64_t fileBytesRead = 0;            // through FileReader
+  std::uint64_t fileLookups = 0;
+
+  std::string programFilePath;
+  std::string currentFolder;
+  std::map<std::string, std::string> longPathForms;  // lower-cased path -> long form
+  bool failFolderChanges = false;
+  std::vector<FolderChange> folderChanges;
 
   std::optional<std::vector<HostProcess>> processTable{std::vector<HostProcess>{}};
   std::uint32_t currentProcessId = 0;

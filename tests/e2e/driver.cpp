@@ -189,7 +189,7 @@ void MarkAsRunBefore(const GameFolder& folder) {
 // ---- process ----
 
 LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& args, const std::string& program,
-                                 const STARTUPINFOA* given) {
+                                 const STARTUPINFOA* given, const char* startIn) {
   // The stand-in game inherits this through the Launcher.
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
   // Quoted, as the shell starts a program, so that a folder with blanks
@@ -203,8 +203,8 @@ LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& ar
   if (given) startup = *given;
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
-  if (CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &startup,
-                     &started)) {
+  const char* current = startIn ? startIn : folder.Path().c_str();
+  if (CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, current, &startup, &started)) {
     CloseHandle(started.hThread);
     process = started.hProcess;
     processId = started.dwProcessId;

@@ -74,9 +74,11 @@ class LauncherProcess {
   // Starts TARVODEM.EXE in the folder with the argument text `args`
   // (nothing after the program's name when empty). The stand-in game it
   // starts stays silent. `startup`, when given, is the start-up
-  // information it is started with.
+  // information it is started with; `startIn`, when given, the current
+  // folder it starts in (else the game folder).
   LauncherProcess(const GameFolder& folder, const std::string& args = "",
-                  const std::string& program = "TARVODEM.EXE", const STARTUPINFOA* startup = nullptr);
+                  const std::string& program = "TARVODEM.EXE", const STARTUPINFOA* startup = nullptr,
+                  const char* startIn = nullptr);
   ~LauncherProcess();  // ends the process if it still runs
   LauncherProcess(const LauncherProcess&) = delete;
   LauncherProcess& operator=(const LauncherProcess&) = delete;

@@ -62,7 +62,13 @@ TEST_F(MainWindowTest, TemplateHasItsControlsInPlaceAndInTabOrder) {
   EXPECT_EQ(client.right, size.cx);
   EXPECT_EQ(client.bottom, size.cy);
   ExpectLayout(dialog, kMainLayout, std::size(kMainLayout));
-  EXPECT_EQ(TabOrder(dialog), (std::vector<int>{1, 8, 9, 1007, 5, 2}));
+  EXPECT_EQ(TabOrder(dialog), (std::vector<int>{1, 8, 9, 1007, 5, 2, 1011, 1013}))
+      << "the two web links follow the six buttons";
+  for (int link : {1011, 1013}) {
+    // Without SS_NOTIFY a static lets the mouse through to the window,
+    // which finds clicks on the links by their rectangles.
+    EXPECT_FALSE(GetWindowLongA(GetDlgItem(dialog, link), GWL_STYLE) & SS_NOTIFY) << link;
+  }
   EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0xF, BS_DEFPUSHBUTTON);
   EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_STYLE) & SS_TYPEMASK, SS_ETCHEDFRAME);
   EXPECT_TRUE(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);

@@ -1,0 +1,45 @@
+// platform/win32/folders.cpp: platform/folders.h over the Windows calls.
+#include "platform/folders.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace platform {
+
+std::string ProgramFilePath() {
+  // Paths may be longer than MAX_PATH. A buffer that is too small gets a
+  // cut path and the full size back (on Windows XP without a terminator),
+  // so the buffer grows until the path fits with room to spare.
+  for (DWORD capacity = MAX_PATH; capacity <= 32768; capacity *= 2) {
+    std::vector<char> path(capacity);
+    DWORD length = GetModuleFileNameA(nullptr, path.data(), capacity);
+    if (length == 0) return std::string();
+    if (length < capacity) return std::string(path.data(), length);
+  }
+  return std::string();
+}
+
+std::string CurrentFolder() {
+  // The first call tells the size with the terminator; the folder may
+  // change between the two calls, so a second miss gives up.
+  DWORD needed = GetCurrentDirectoryA(0, nullptr);
+  if (needed == 0) return std::string();
+  std::vector<char> folder(needed);
+  DWORD length = GetCurrentDirectoryA(needed, folder.data());
+  if (length == 0 || length >= needed) return std::string();
+  return std::string(folder.data(), length);
+}
+
+bool SetCurrentFolder(const std::string& folder) { return SetCurrentDirectoryA(folder.c_str()) != FALSE; }
+
+std::string LongPathForm(const std::string& path) {
+  DWORD needed = GetLongPathNameA(path.c_str(), nullptr, 0);
+  if (needed == 0) return path;
+  std::vector<char> form(needed);
+  DWORD length = GetLongPathNameA(path.c_str(), form.data(), needed);
+  if (length == 0 || length >= needed) return path;
+  return std::string(form.data(), length);
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+// tests/e2e/start_folder_e2e_test.cpp: the Launcher started with another
+// current folder, as a shortcut without a "Start in" folder or a command
+// prompt elsewhere starts it, offers the same renderers and starts the same
+// game line, in the game's folder, as when started in its own folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/driver.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr const char* kDisplayTitle = "Tarvo Demo Display Settings";
+constexpr int kDisplayButton = 9;
+constexpr int kRendererList = 1034;
+
+// Another process's list box: its texts must be read as UTF-16.
+std::vector<std::string> ListItems(HWND dialog, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  std::vector<std::string> items;
+  LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t text[256] = L"";
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    char narrow[512] = "";
+    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
+    items.push_back(narrow);
+  }
+  return items;
+}
+
+// What one run offered and started.
+struct RunSeen {
+  std::vector<std::string> renderers;  // or the message that came instead
+  std::vector<std::string> gameLines;  // recorded in the game folder
+};
+
+// Starts the Launcher with `startIn` as its current folder (the game folder
+// when null), opens Display, reads the renderers, cancels, plays, and
+// collects the line the game recorded.
+RunSeen RunFrom(const GameFolder& folder, const char* startIn) {
+  RunSeen seen;
+  folder.RemoveFile("client_log.txt");
+  LauncherProcess launcher(folder, "", "TARVODEM.EXE", nullptr, startIn);
+  HWND main = launcher.WaitForWindow(kMainWindowTitle);
+  EXPECT_NE(main, nullptr);
+  if (main == nullptr) return seen;
+  PressButton(main, kDisplayButton);
+  HWND dialog = nullptr;
+  HWND box = nullptr;
+  WaitFor(
+      [&] {
+        dialog = launcher.FindWindowNow(kDisplayTitle);
+        box = launcher.FindWindowNow(kMessageCaption);
+        return dialog != nullptr || box != nullptr;
+      },
+      15000);
+  if (box != nullptr) {
+    seen.renderers = {"message: " + MessageBoxText(box)};
+    PressButton(box, IDOK);
+    WaitUntilGone(box);
+    dialog = launcher.WaitForWindow(kDisplayTitle, 3000);
+  }
+  if (dialog != nullptr) {
+    if (box == nullptr) seen.renderers = ListItems(dialog, kRendererList);
+    PressButton(dialog, IDCANCEL);
+    WaitUntilGone(dialog);
+  }
+  PressButton(main, 1);  // &Play Demo
+  EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
+  seen.gameLines = folder.WaitForClientLines(1);
+  return seen;
+}
+
+using StartFolderTest = Scenario;
+
+TEST_F(StartFolderTest, FromAnotherFolderTheSameRenderersAndTheSameGameLineInTheGamesFolder) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  WriteStoredNumber("Display Warned", 1);
+  const std::string elsewhere = folder.Path() + " (elsewhere)";
+  CreateDirectoryA(elsewhere.c_str(), nullptr);
+  DeleteFileA((elsewhere + "\\client_log.txt").c_str());
+
+  RunSeen own = RunFrom(folder, nullptr);
+  std::vector<std::string> offered = own.renderers;
+  std::sort(offered.begin(), offered.end());
+  ASSERT_EQ(offered, (std::vector<std::string>{"Display adapter renderer (ADAPTER.REN)",
+                                               "Software renderer (SOFTWARE.REN)"}))
+      << "from its own folder the two modules beside it are offered";
+  ASSERT_EQ(own.gameLines.size(), 1u);
+  EXPECT_EQ(own.gameLines[0].rfind(kSinglePlayerStart, 0), 0u) << own.gameLines[0];
+
+  RunSeen other = RunFrom(folder, elsewhere.c_str());
+  EXPECT_EQ(other.renderers, own.renderers);
+  EXPECT_EQ(other.gameLines, own.gameLines) << "the same line, recorded by the game in the game's folder";
+  EXPECT_TRUE(ReadFileLines(elsewhere + "\\client_log.txt").empty()) << "the game ran in the starting folder";
+  RemoveDirectoryA(elsewhere.c_str());
+}
+
+}  // namespace
