@@ -74,27 +74,21 @@ int FillDisplayLists(DisplayConfig& config, WindowHandle renderers, WindowHandle
 
 int SyncDisplayLists(DisplayConfig& config, WindowHandle renderers, WindowHandle displays, WindowHandle resolutions) {
   if (renderers == nullptr || displays == nullptr || resolutions == nullptr) return 0;
-  bool changed = false;
 
   auto* renderer = static_cast<RendererEntry*>(SelectedEntry(renderers));
-  if (renderer != config.chosenRenderer) {
-    config.chosenRenderer = renderer;
-    if (!SelectEntry(renderers, renderer)) return 0;
-    FillDisplays(displays, *renderer);
-    changed = true;
-  }
+  bool changed = renderer != config.chosenRenderer;
+  config.chosenRenderer = renderer;
   if (renderer == nullptr) return 0;
+  if (changed) FillDisplays(displays, *renderer);
 
+  // A refilled display list needs its resolutions refilled even when it
+  // opens on the display remembered before.
   auto* display = static_cast<DisplayEntry*>(SelectedEntry(displays));
-  if (display != renderer->chosenDisplay || changed) {
-    renderer->chosenDisplay = display;
-    if (!SelectEntry(displays, display)) return 0;
-    FillResolutions(resolutions, *display);
-    changed = true;
-  }
+  changed = changed || display != renderer->chosenDisplay;
+  renderer->chosenDisplay = display;
   if (display == nullptr) return 0;
+  if (changed) FillResolutions(resolutions, *display);
 
-  auto* resolution = static_cast<ResolutionEntry*>(SelectedEntry(resolutions));
-  if (resolution != display->chosenResolution || changed) display->chosenResolution = resolution;
+  display->chosenResolution = static_cast<ResolutionEntry*>(SelectedEntry(resolutions));
   return 1;
 }

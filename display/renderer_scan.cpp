@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "display/mode_record.h"
+#include "platform/module_contract.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/modules.h"

@@ -11,6 +11,12 @@
 
 namespace {
 
+void ShowSelectedInfo(HWND dialog, const InfoDialogKind& kind) {
+  if (auto text = SelectedInfoText(GetDlgItem(dialog, kInfoList), kind)) {
+    SetDlgItemTextA(dialog, kInfoTextBox, text->c_str());
+  }
+}
+
 void OnCommand(HWND dialog, WPARAM command, const InfoDialogKind& kind) {
   if (command == IDOK) {
     StoreInfoPosition(kind);
@@ -26,8 +32,9 @@ INT_PTR InfoDialog(HWND dialog, UINT message, WPARAM wParam, const InfoDialogKin
   switch (message) {
     case WM_INITDIALOG:
       platform::SetDialogIcon(dialog, TheLauncher().instance);
-      // Selecting by program reports no change, so the fill shows the text.
-      FillInfoList(dialog, kind);
+      // Selecting by program reports no change, so the text is shown here.
+      FillInfoList(GetDlgItem(dialog, kInfoList), kind);
+      ShowSelectedInfo(dialog, kind);
       return TRUE;  // the focus goes to the first tab stop, "&Close"
     case WM_COMMAND:
       OnCommand(dialog, wParam, kind);

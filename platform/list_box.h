@@ -1,5 +1,7 @@
-// platform/list_box.h: single-selection list boxes that keep their items in
-// the order they were added, each item carrying a number beside its text.
+// platform/list_box.h: single-selection list boxes, each item carrying a
+// number beside its text. A list keeps its items in the order they were
+// added, or, made sorted (LBS_SORT), in the alphabetical order of their
+// texts.
 // Implemented by platform/win32/list_box.cpp and platform/host/list_box.cpp.
 #pragma once
 
@@ -18,13 +20,14 @@ std::intptr_t ListItemCount(WindowHandle list);
 // Removes every item and the selection.
 void ClearList(WindowHandle list);
 
-// Appends `text`; the new item's index, or a negative value when the list
-// refused it.
+// Adds `text` at the end, or in a sorted list at its alphabetical place;
+// the new item's index, or a negative value when the list refused it.
 std::intptr_t AddListItem(WindowHandle list, const char* text);
 
 // The number carried by item `index`, or kListError.
 std::intptr_t ListItemData(WindowHandle list, std::intptr_t index);
-void SetListItemData(WindowHandle list, std::intptr_t index, std::intptr_t data);
+// Attaches `data` to item `index`; false when there is no such item.
+bool SetListItemData(WindowHandle list, std::intptr_t index, std::intptr_t data);
 
 // The selected item's index, or kListError when nothing is selected.
 std::intptr_t ListSelection(WindowHandle list);

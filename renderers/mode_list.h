@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "display/mode_record.h"
+#include "platform/module_contract.h"
 
 class ModeList {
  public:

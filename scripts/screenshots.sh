@@ -19,7 +19,8 @@ for dpi in ${TOUR_DPIS:-96 144}; do
          WINEDLLOVERRIDES="mscoree,mshtml="
   echo "== $dpi dpi: $out =="
   xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wineboot -i >/dev/null 2>&1
+    source "'"$root"'/scripts/wine-prefix.sh"
+    prepare_wine_prefix
     wine reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d '"$dpi"' /f >/dev/null 2>&1
     wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     # Every program started from now on reads the new LogPixels.

@@ -12,16 +12,21 @@ cmake --preset win32 >/dev/null
 cmake --build build/win32 -j "$(nproc 2>/dev/null || echo 2)"
 
 export WINEPREFIX="$root/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$root/scripts/wine-prefix.sh"
 cd build/win32/game
 
 if [ -n "${DISPLAY:-}" ]; then
+  prepare_wine_prefix
   exec wine TARVODEM.EXE "$@"
 fi
 
 screenshot="$root/build/win32/launcher.png"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  wineboot -i >/dev/null 2>&1
-  wine TARVODEM.EXE "$@" &
+  source "'"$root"'/scripts/wine-prefix.sh"
+  prepare_wine_prefix
+  # A Wine desktop of the screen'"'"'s size frames the window as Windows does;
+  # without a window manager a window of its own would have no caption.
+  wine explorer /desktop=launcher,1024x768 TARVODEM.EXE "$@" &
   sleep 8
   import -window root "'"$screenshot"'"
   wineserver -k

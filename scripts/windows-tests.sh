@@ -8,7 +8,8 @@ set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/win32"
 export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >/dev/null 2>&1
+source "$root/scripts/wine-prefix.sh"
+prepare_wine_prefix
 # Without a window manager, every window Wine manages itself waits for one;
 # unmanaged windows make each dialog test seconds faster.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

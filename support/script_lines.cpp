@@ -29,11 +29,9 @@ bool ScriptReader::Refill() {
 
 int ScriptReader::PeekByte() {
   if (at == filled && !Refill()) return kEnd;
-  if (buffer[at] == kCtrlZ) {
-    ended = true;
-    filled = at;
-    return kEnd;
-  }
+  // A Ctrl-Z ends the text. It is never consumed, so every later read
+  // stops at it again.
+  if (buffer[at] == kCtrlZ) return kEnd;
   return buffer[at];
 }
 

@@ -6,7 +6,8 @@ set -euo pipefail
 build="$1"
 rounds="$2"
 export WINEPREFIX="$build/bench-prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >/dev/null 2>&1
+source "$(dirname "$0")/../../scripts/wine-prefix.sh"
+prepare_wine_prefix
 # Windows managed by Wine itself wait for a window manager that Xvfb lacks.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 cd "$build/bench/startup-folder"

@@ -13,7 +13,7 @@
 
 #include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
-#include "support/wildcard_match.h"
+#include "platform/wildcard_match.h"
 
 namespace {
 

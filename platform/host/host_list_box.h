@@ -21,6 +21,11 @@ struct ListBox {
   };
   std::vector<Item> items;
   std::intptr_t selection = -1;  // none
+  // A sorted list (LBS_SORT) puts an added item before the first one whose
+  // text comes after it, compared without case. (The system compares by the
+  // user's locale, which also passes over hyphens and apostrophes; the
+  // Launcher's sorted labels hold neither.)
+  bool sorted = false;
   // Items it takes before it refuses more.
   std::size_t capacity = std::numeric_limits<std::size_t>::max();
 };

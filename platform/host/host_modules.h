@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/mode_record.h"
+#include "platform/module_contract.h"
 
 namespace host {
 

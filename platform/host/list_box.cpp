@@ -1,7 +1,11 @@
 // platform/host/list_box.cpp: platform/list_box.h for the host, over the
-// host::ListBox a test hands over as the list's handle. It answers as an
-// unsorted single-selection list box of the system does.
+// host::ListBox a test hands over as the list's handle. It answers as a
+// single-selection list box of the system does, sorted or not.
 #include "platform/list_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "platform/host/host_list_box.h"
 
@@ -9,6 +13,14 @@ namespace platform {
 
 namespace {
 host::ListBox& Box(WindowHandle list) { return *static_cast<host::ListBox*>(list); }
+
+// Whether `a` sorts after `b`, compared without case.
+bool ComesAfter(const std::string& a, const char* b) {
+  const std::string other = b;
+  return std::lexicographical_compare(other.begin(), other.end(), a.begin(), a.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+  });
+}
 
 bool HasItem(const host::ListBox& box, std::intptr_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < box.items.size();
@@ -25,8 +37,16 @@ void ClearList(WindowHandle list) {
 std::intptr_t AddListItem(WindowHandle list, const char* text) {
   host::ListBox& box = Box(list);
   if (box.items.size() >= box.capacity) return host::kListOutOfSpace;
-  box.items.push_back({text, 0});
-  return static_cast<std::intptr_t>(box.items.size() - 1);
+  auto place = box.items.end();
+  if (box.sorted) {
+    place = std::find_if(box.items.begin(), box.items.end(),
+                         [text](const host::ListBox::Item& item) { return ComesAfter(item.text, text); });
+  }
+  place = box.items.insert(place, {text, 0});
+  const std::intptr_t index = place - box.items.begin();
+  // The selection stays on its item, which an insertion before it moves.
+  if (box.selection != kListError && index <= box.selection) ++box.selection;
+  return index;
 }
 
 std::intptr_t ListItemData(WindowHandle list, std::intptr_t index) {
@@ -34,9 +54,11 @@ std::intptr_t ListItemData(WindowHandle list, std::intptr_t index) {
   return HasItem(box, index) ? box.items[static_cast<std::size_t>(index)].data : kListError;
 }
 
-void SetListItemData(WindowHandle list, std::intptr_t index, std::intptr_t data) {
+bool SetListItemData(WindowHandle list, std::intptr_t index, std::intptr_t data) {
   host::ListBox& box = Box(list);
-  if (HasItem(box, index)) box.items[static_cast<std::size_t>(index)].data = data;
+  if (!HasItem(box, index)) return false;
+  box.items[static_cast<std::size_t>(index)].data = data;
+  return true;
 }
 
 std::intptr_t ListSelection(WindowHandle list) { return Box(list).selection; }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <new>
 
-#include "support/wildcard_match.h"
+#include "platform/wildcard_match.h"
 
 namespace platform {
 

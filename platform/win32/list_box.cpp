@@ -23,8 +23,8 @@ std::intptr_t ListItemData(WindowHandle list, std::intptr_t index) {
   return Send(list, LB_GETITEMDATA, static_cast<WPARAM>(index));
 }
 
-void SetListItemData(WindowHandle list, std::intptr_t index, std::intptr_t data) {
-  Send(list, LB_SETITEMDATA, static_cast<WPARAM>(index), data);
+bool SetListItemData(WindowHandle list, std::intptr_t index, std::intptr_t data) {
+  return Send(list, LB_SETITEMDATA, static_cast<WPARAM>(index), data) != LB_ERR;
 }
 
 std::intptr_t ListSelection(WindowHandle list) { return Send(list, LB_GETCURSEL); }

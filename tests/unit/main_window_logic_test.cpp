@@ -234,15 +234,24 @@ TEST_F(WebLinkTest, ThePointerFollowsTheLinkAndTheLeftButton) {
 // keeps them, and only one that failed to load is tried again.
 TEST_F(LauncherTest, TheMainWindowsPointersAreLoadedOnce) {
   using Names = std::vector<std::string>;
+  LauncherState& state = TheLauncher();
   LoadLinkCursors();
   EXPECT_EQ(host::LoadedCursors(), (Names{"WEBHAND", "WEBCLICK", "<arrow>"}));
-  TheLauncher().cursorLinkPressed = nullptr;  // as if "WEBCLICK" had failed
+  const platform::CursorHandle hand = state.cursorLink, pressedHand = state.cursorLinkPressed,
+                               arrow = state.cursorArrow;
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(pressedHand, nullptr);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_NE(hand, pressedHand);
+  EXPECT_NE(hand, arrow);
+  EXPECT_NE(pressedHand, arrow);
+
+  state.cursorLinkPressed = nullptr;  // as if "WEBCLICK" had failed
   LoadLinkCursors();
   EXPECT_EQ(host::LoadedCursors(), (Names{"WEBHAND", "WEBCLICK", "<arrow>", "WEBCLICK"}));
-  const LauncherState& state = TheLauncher();
-  EXPECT_EQ(state.cursorLink, platform::LoadCursorResource(nullptr, "WEBHAND"));
-  EXPECT_EQ(state.cursorLinkPressed, platform::LoadCursorResource(nullptr, "WEBCLICK"));
-  EXPECT_EQ(state.cursorArrow, platform::LoadCursorResource(nullptr, nullptr));
+  EXPECT_EQ(state.cursorLink, hand);
+  EXPECT_EQ(state.cursorLinkPressed, pressedHand) << "the same resource loads the same shared cursor";
+  EXPECT_EQ(state.cursorArrow, arrow);
 }
 
 TEST_F(WebLinkTest, LinksOpenTheirPagesAndReportFailures) {

@@ -391,36 +391,40 @@ TEST_F(PictureReadersTest, ExtensionChoosesTheReader) {
 
 // ---- files, read in pieces ----
 
-// A file loads into the very picture its bytes make in memory, also when
-// its code spans many reads; cut short in the middle, it loads nothing.
-TEST_F(PictureReadersTest, FilesLoadLikeTheirBytesInMemory) {
-  using Reader = int (DibImage::*)(const unsigned char*, std::size_t, platform::DeviceContext, std::uint32_t);
+// A file loads into the pixels it was made from, also when its code spans
+// many reads; cut short in the middle, it loads nothing.
+TEST_F(PictureReadersTest, FilesSpanningManyReadsLoadTheirPixels) {
   const int w = 640, h = 480;
   const Bytes pixels = fixtures::TestPixels(w, h, 11);
+  const Bytes rgb = fixtures::TestPixels(3 * w, h, 12);  // red, green, blue per pixel
+  Bytes bgr(rgb.size());
+  for (std::size_t i = 0; i < rgb.size(); i += 3) {
+    bgr[i] = rgb[i + 2];
+    bgr[i + 1] = rgb[i + 1];
+    bgr[i + 2] = rgb[i];
+  }
   const struct {
     const char* name;
     Bytes file;
-    Reader reader;
+    std::int32_t depth;
+    const Bytes& topDown;
   } cases[] = {
-      {"big.bmp", fixtures::MakeBmp(w, h, pixels), &DibImage::CreateFromBmp},
-      {"big.rid", fixtures::MakeRid(w, -h, pixels), &DibImage::CreateFromRid},
-      {"one.pcx", fixtures::MakePcx(w, h, 1, pixels), &DibImage::CreateFromPcx},
-      {"three.pcx", fixtures::MakePcx(w, h, 3, fixtures::TestPixels(3 * w, h, 12)), &DibImage::CreateFromPcx},
-      {"rows.pid", fixtures::MakePid(w, h, pixels, false), &DibImage::CreateFromPid},
-      {"skips.pid", fixtures::MakePid(w, h, pixels, true), &DibImage::CreateFromPid},
+      {"big.bmp", fixtures::MakeBmp(w, h, pixels), 8, pixels},
+      {"big.rid", fixtures::MakeRid(w, -h, pixels), 8, pixels},
+      {"one.pcx", fixtures::MakePcx(w, h, 1, pixels), 8, pixels},
+      {"three.pcx", fixtures::MakePcx(w, h, 3, rgb), 24, bgr},
+      {"rows.pid", fixtures::MakePid(w, h, pixels, false), 8, pixels},
+      {"skips.pid", fixtures::MakePid(w, h, pixels, true), 8, pixels},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_GT(c.file.size(), 2u * 64 * 1024) << "the code should need several reads";
-    ASSERT_EQ(Decode(c.reader, c.file), 1);
-    const Bytes expected = StoredPixels(picture);
-    const std::int32_t depth = picture.bitsPerPixel;
-    picture.Free();
-
     host::PutFile(c.name, fixtures::AsText(c.file));
     ASSERT_EQ(picture.Load(c.name, nullptr, 0), 1);
-    EXPECT_EQ(picture.bitsPerPixel, depth);
-    EXPECT_TRUE(StoredPixels(picture) == expected) << "the file's picture differs from the one in memory";
+    EXPECT_EQ(picture.bitsPerPixel, c.depth);
+    EXPECT_EQ(picture.width, w);
+    EXPECT_EQ(picture.height, h);
+    EXPECT_TRUE(TopDownPixels(picture) == c.topDown) << "the file's picture differs from its pixels";
     picture.Free();
 
     host::PutFile(c.name, fixtures::AsText(Bytes(c.file.begin(), c.file.begin() + c.file.size() / 2)));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "options/info_list.h"
+#include "options/info_entries.h"
 #include "options/info_text.h"
 #include "resources/links.h"
 #include "tests/win32/options_dialog_fixture.h"
@@ -159,15 +159,6 @@ TEST_F(InfoDialogsTest, EveryLineFeedArrivesAsALineBreak) {
         ASSERT_TRUE(i > 0 && shown[i - 1] == '\r') << "bare line feed at " << i;
       }
   }
-}
-
-TEST_F(InfoDialogsTest, FillingAndShowingNeedTheListAndTheDialog) {
-  EXPECT_EQ(AddInfoEntry(nullptr, "x", 21), 0);
-  EXPECT_EQ(FillOptionHelpList(nullptr), 0);
-  EXPECT_EQ(FillCardList(nullptr), 0);
-  ASSERT_NE(Open("ADVANCED"), nullptr);  // has no list
-  EXPECT_EQ(FillCardList(dialog), 0);
-  EXPECT_EQ(ShowSelectedInfo(dialog, kCardInfo), 0);
 }
 
 TEST_F(InfoDialogsTest, TemplatesHaveEveryControlInPlaceAndInTabOrder) {

@@ -1,6 +1,8 @@
-// display/mode_record.h: the record a renderer module hands out for each
-// display mode it supports. Its layout is shared with modules built
-// separately, so every offset is fixed and checked here.
+// platform/module_contract.h: the contract between the Launcher and a
+// renderer module: the record a module hands out for each display mode it
+// supports, and the two functions it exports. The Launcher, the modules and
+// the host's stand-in modules all build on it. Its layout is shared with
+// modules built separately, so every offset is fixed and checked here.
 #pragma once
 
 #include <cstddef>

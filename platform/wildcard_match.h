@@ -1,4 +1,4 @@
-// support/wildcard_match.h: matching a file name against a wildcard pattern
+// platform/wildcard_match.h: matching a file name against a wildcard pattern
 // such as "*.REN", as a person reads the pattern: '*' stands for any run of
 // characters, '?' for one, letters match in either case. (The system's own
 // directory search also matches a pattern against each file's generated
