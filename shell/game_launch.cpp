@@ -2,6 +2,7 @@
 #include "shell/game_launch.h"
 
 #include <cstring>
+#include <new>
 
 #include "display/display_selection.h"
 #include "options/detail_level.h"
@@ -91,18 +92,22 @@ GameStart StartGame(const std::string& line) {
 
 bool LaunchGame(const char* launcherCommandLine, bool multiplayer) {
   if (DetailLevelNeeded()) ChooseDetailLevel(nullptr);
-  std::string line = ComposeGameCommandLine(launcherCommandLine, multiplayer);
-  bool fits = line.size() < kCommandLineBuffer;
-  if (fits && platform::IsShiftHeld() &&
-      platform::ShowMessageBox(nullptr, line.c_str(), "Command Line String", platform::kBoxOkCancel) !=
-          platform::kAnswerOk)
-    return false;
-  if (fits) {
-    GameStart start = StartGame(line);
-    if (start == GameStart::started) return true;
-    // A player who says no to the consent dialog has cancelled, as with
-    // Cancel in the command-line box: the main window comes back.
-    if (start == GameStart::declined) return false;
+  try {
+    std::string line = ComposeGameCommandLine(launcherCommandLine, multiplayer);
+    if (line.size() < kCommandLineBuffer) {
+      if (platform::IsShiftHeld() &&
+          platform::ShowMessageBox(nullptr, line.c_str(), "Command Line String", platform::kBoxOkCancel) !=
+              platform::kAnswerOk)
+        return false;
+      GameStart start = StartGame(line);
+      if (start == GameStart::started) return true;
+      // A player who says no to the consent dialog has cancelled, as with
+      // Cancel in the command-line box: the main window comes back.
+      if (start == GameStart::declined) return false;
+    }
+  } catch (const std::bad_alloc&) {
+    // A line that cannot be made or handed over is not started: message 6,
+    // as for a line the system refuses.
   }
   ShowMessage(nullptr, kMessageLaunchFailed, kLauncherCaption, platform::kBoxOk | platform::kBoxIconExclamation);
   return false;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "options/extra_params.h"
 #include "options/switch_table.h"
@@ -20,7 +21,8 @@
 namespace {
 
 bool OpenSettings(LauncherState& state) {
-  state.settings = new SettingsStore;
+  state.settings = new (std::nothrow) SettingsStore;
+  if (state.settings == nullptr) return false;
   if (state.settings->Open("Corvath Productions", "Tarvo Demo", "1.0", nullptr, platform::kRegistryLocalMachine,
                            nullptr))
     return true;
@@ -72,9 +74,7 @@ void RunMainLoop(const char* commandLine, StartFlags flags) {
   }
 }
 
-}  // namespace
-
-int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
+int RunLauncherSteps(platform::ModuleHandle instance, const char* commandLine) {
   if (IsProgramRunning("TARVODEM.EXE", 2)) {
     // A player who started the Launcher twice sees the copy already running.
     BringRunningCopyForward("TARVODEM.EXE");
@@ -108,4 +108,20 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   SaveStoredNumbers(state);
   ReleaseLauncherState();
   return 1;
+}
+
+}  // namespace
+
+// The steps that can run out of memory turn that into their own failure
+// path (the settings message, message 6, a window without its picture, a
+// Display dialog that does not open). Anything left would end the program
+// through the runtime's abort box; the run stops instead, as a start that
+// cannot go on does, and leaves nothing open.
+int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
+  try {
+    return RunLauncherSteps(instance, commandLine);
+  } catch (const std::bad_alloc&) {
+    ReleaseLauncherState();
+    return 0;
+  }
 }

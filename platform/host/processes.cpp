@@ -2,6 +2,7 @@
 // that tests arrange, and a record of started command lines they read.
 #include "platform/processes.h"
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 
 namespace platform {
@@ -36,6 +37,7 @@ ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image
 }
 
 ProcessStart StartProcess(const std::string& commandLine) {
+  host::SystemAllocations system;
   auto& state = host::State();
   if (state.failProcessStarts) return ProcessStart::failed;
   if (state.consentAnswer) return ProcessStart::elevationRequired;
@@ -44,6 +46,7 @@ ProcessStart StartProcess(const std::string& commandLine) {
 }
 
 ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters) {
+  host::SystemAllocations system;
   auto& state = host::State();
   state.consentRequests.push_back({program, parameters});
   ConsentStart answer = state.consentAnswer.value_or(ConsentStart::failed);

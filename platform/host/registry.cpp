@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/host_state.h"
 
@@ -53,6 +54,7 @@ constexpr long kInvalidHandle = 6;
 namespace platform {
 
 long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result) {
+  host::SystemAllocations system;
   auto& state = host::State();
   Handle parentKey = HandleOf(parent);
   if (parentKey.path.empty() || name == nullptr || result == nullptr) return kInvalidHandle;
@@ -72,6 +74,7 @@ long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t acces
 }
 
 long RegistryOpenKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result) {
+  host::SystemAllocations system;
   Handle parentKey = HandleOf(parent);
   if (parentKey.path.empty() || name == nullptr || result == nullptr) return kInvalidHandle;
   std::string path = parentKey.path + "\\" + name;
@@ -83,6 +86,7 @@ long RegistryOpenKey(RegistryKey parent, const char* name, std::uint32_t access,
 
 long RegistrySetValue(RegistryKey key, const char* name, std::uint32_t type, const void* data,
                       std::uint32_t size) {
+  host::SystemAllocations system;
   Handle handle = HandleOf(key);
   if (handle.path.empty()) return kInvalidHandle;
   if (!(handle.access & kKeySetValue)) return kRegistryAccessDenied;
@@ -92,6 +96,7 @@ long RegistrySetValue(RegistryKey key, const char* name, std::uint32_t type, con
 
 long RegistryQueryValue(RegistryKey key, const char* name, std::uint32_t* type, void* data,
                         std::uint32_t* size) {
+  host::SystemAllocations system;
   Handle handle = HandleOf(key);
   if (handle.path.empty()) return kInvalidHandle;
   if (!(handle.access & kKeyQueryValue)) return kRegistryAccessDenied;
@@ -109,6 +114,7 @@ long RegistryQueryValue(RegistryKey key, const char* name, std::uint32_t* type, 
 }
 
 long RegistryCloseKey(RegistryKey key) {
+  host::SystemAllocations system;
   return host::State().openKeys.erase(key) ? kRegistryOk : kInvalidHandle;
 }
 
