@@ -1,6 +1,8 @@
 // tests/e2e/start_e2e_test.cpp: the two ways a start stops at once, driven
 // from outside under Wine: a second copy brings the first one's window to
-// the front, and a settings key that cannot be opened is reported.
+// the front (also when both start at the same moment, and not when the
+// first is only ending), and a settings key that cannot be opened is
+// reported.
 #include <gtest/gtest.h>
 
 #include <aclapi.h>
@@ -94,6 +96,49 @@ TEST_F(StartTest, ASecondCopyPutsTheMessageTheFirstHasOpenInFront) {
   ASSERT_TRUE(WaitUntilGone(warning));
   PressButton(main, 2);
   EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+}
+
+TEST_F(StartTest, OfTwoCopiesStartedTogetherExactlyOneShowsItsWindowEveryTime) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    LauncherProcess one(folder);
+    LauncherProcess other(folder);
+    ASSERT_TRUE(one.Started() && other.Started());
+    // The copy that ends does so with 0; the other shows its window.
+    ASSERT_TRUE(WaitFor([&] { return !one.Running() || !other.Running(); }, 15000)) << "both copies still run";
+    const bool oneEnded = !one.Running();
+    ASSERT_NE(oneEnded, !other.Running()) << "both copies ended";
+    LauncherProcess* ended = oneEnded ? &one : &other;
+    LauncherProcess& running = oneEnded ? other : one;
+    EXPECT_EQ(ended->WaitForExit(0), std::optional<DWORD>(0));
+    HWND main = running.WaitForWindow(kMainWindowTitle);
+    ASSERT_NE(main, nullptr) << "the copy that went on shows no window";
+    EXPECT_EQ(ended->FindWindowNow(kMainWindowTitle), nullptr);
+    PressButton(main, 2);
+    EXPECT_EQ(running.WaitForExit(), std::optional<DWORD>(1));
+  }
+}
+
+TEST_F(StartTest, ACopyStartedWhileTheFirstIsEndingGoesOn) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  LauncherProcess first(folder);
+  HWND main = first.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(main, nullptr);
+  // The first copy starts the game and ends; the second, started at once,
+  // may find it still holding on without a window (or already gone: the
+  // timing is the system's; tests/unit/single_copy_test.cpp pins both).
+  PressButton(main, 1);
+  LauncherProcess second(folder);
+  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+  HWND next = second.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(next, nullptr) << "the second copy gave up; exit code "
+                           << second.WaitForExit(0).value_or(STILL_ACTIVE);
+  PressButton(next, 2);
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(1));
+  EXPECT_EQ(folder.WaitForClientLines(1).size(), 1u);
 }
 
 namespace {

@@ -163,10 +163,22 @@ TEST_F(AdvancedDialogTest, OpeningWithTheFlagSetReloadsTheStoredText) {
   EXPECT_EQ(TheLauncher().extraParams, "+stored 1") << "the reload stays after Cancel";
 }
 
+TEST_F(AdvancedDialogTest, TheBoxRefusesTypingPast254Characters) {
+  ASSERT_NE(Open("ADVANCED"), nullptr);
+  HWND box = GetDlgItem(dialog, kExtraParamsEdit);
+  EXPECT_EQ(SendMessageA(box, EM_GETLIMITTEXT, 0, 0), 254);
+  for (int typed = 0; typed < 300; ++typed) SendMessageA(box, WM_CHAR, 'k', 1);
+  EXPECT_EQ(Text(kExtraParamsEdit), std::string(254, 'k'));
+  Press(IDOK);
+  EXPECT_EQ(TheLauncher().extraParams, std::string(254, 'k')) << "what was shown is what is kept";
+}
+
 TEST_F(AdvancedDialogTest, OkTakesAtMost254CharactersAndStoresThemWhenAskedTo) {
   ASSERT_NE(Open("ADVANCED"), nullptr);
+  // A text set by a program is not held to the limit; OK still keeps only
+  // what fits.
   SetDlgItemTextA(dialog, kExtraParamsEdit, std::string(300, 'q').c_str());
-  EXPECT_EQ(Text(kExtraParamsEdit).size(), 300u) << "the box itself takes longer input";
+  EXPECT_EQ(Text(kExtraParamsEdit).size(), 300u);
   SetChecked(kAlwaysExtraParamsBox, true);
   Press(IDOK);
   EXPECT_EQ(TheLauncher().extraParams, std::string(254, 'q'));
