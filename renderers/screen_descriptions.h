@@ -35,7 +35,13 @@ inline std::vector<std::string> ScreenDescriptions(const std::vector<ScreenName>
     // Among n earlier descriptions one of the first n + 1 numbers is free,
     // as long as the suffix fits the capacity at all.
     for (std::size_t number = 1; taken(description) && number <= descriptions.size() + 1; ++number) {
-      std::string suffix = " (" + device + (number > 1 ? " " + std::to_string(number) : "") + ")";
+      std::string suffix = " (";
+      suffix += device;
+      if (number > 1) {
+        suffix += ' ';
+        suffix += std::to_string(number);
+      }
+      suffix += ')';
       if (suffix.size() > capacity) suffix.resize(capacity);
       description = screen.description.substr(0, capacity - suffix.size()) + suffix;
     }

@@ -207,6 +207,38 @@ TEST_F(AdvancedDialogTest, OkTakesAtMost254CharactersAndStoresThemWhenAskedTo) {
   EXPECT_EQ(StoredNumber("Save Commands"), std::optional<std::uint32_t>(0));
 }
 
+// What another program may have written: the text with or without its
+// terminator. Everything OK could have stored comes back; a longer text
+// stays out whole.
+TEST_F(AdvancedDialogTest, AStoredTextComesBackWithOrWithoutItsTerminatorUpToWhatOkStores) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"254 characters with the terminator", std::string(254, 'u') + '\0', std::string(254, 'u')},
+      {"254 characters without it", std::string(254, 'u'), std::string(254, 'u')},
+      {"253 characters without it", std::string(253, 'u'), std::string(253, 'u')},
+      {"255 characters with the terminator", std::string(255, 'u') + '\0', ""},
+      {"255 characters without it", std::string(255, 'u'), ""},
+      {"600 characters", std::string(600, 'u') + '\0', ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HKEY key = reinterpret_cast<HKEY>(store.currentKey);
+    DWORD save = 1;
+    ASSERT_EQ(RegSetValueExA(key, "Save Commands", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&save), 4),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, "Commands", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.bytes.data()),
+                             static_cast<DWORD>(c.bytes.size())),
+              ERROR_SUCCESS);
+    TheLauncher().extraParams = "typed earlier";
+    ASSERT_NE(Open("ADVANCED"), nullptr);
+    EXPECT_EQ(Text(kExtraParamsEdit), c.shown);
+    Press(IDCANCEL);
+  }
+}
+
 // The information dialogs run modally, owned by the Advanced dialog, which
 // stays open. A thread timer, served by their modal loop, notes each one
 // and closes it.
