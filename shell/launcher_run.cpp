@@ -11,8 +11,8 @@
 #include "shell/config_script.h"
 #include "shell/game_launch.h"
 #include "shell/launcher_release.h"
-#include "shell/process_detection.h"
 #include "shell/program_folder.h"
+#include "shell/single_copy.h"
 #include "shell/start_flags.h"
 #include "state/launcher_state.h"
 #include "support/settings_store.h"
@@ -75,17 +75,17 @@ void RunMainLoop(const char* commandLine, StartFlags flags) {
 }  // namespace
 
 int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
-  if (IsProgramRunning("TARVODEM.EXE", 2)) {
-    // A player who started the Launcher twice sees the copy already running.
-    BringRunningCopyForward("TARVODEM.EXE");
-    return 0;
-  }
+  // The lock stays held for the whole run: a copy started meanwhile brings
+  // this one's window forward and ends.
+  platform::InstanceLock lock = nullptr;
+  if (!BecomeTheOneLauncher(lock)) return 0;
   LauncherState& state = TheLauncher();
   state.instance = instance;
   if (!OpenSettings(state)) {
     // Ending without a word would look like a program that does not start.
     ShowMessage(nullptr, kMessageSettingsUnavailable, kLauncherCaption,
                 platform::kBoxOk | platform::kBoxIconExclamation);
+    platform::ReleaseInstanceLock(lock);
     return 0;
   }
   state.settings->SetString("Version", "2.1");
@@ -107,5 +107,8 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   state.launcherRuns = RaisedRunCount(state.launcherRuns);
   SaveStoredNumbers(state);
   ReleaseLauncherState();
+  // Only now, with the settings written: a copy that waited for this one to
+  // end reads what it stored.
+  platform::ReleaseInstanceLock(lock);
   return 1;
 }

@@ -70,11 +70,18 @@ void ScheduleWelcomeSound(HWND window) {
   if (SetTimer(window, kWelcomeSoundTimer, kFirstIdleDelayMs, nullptr) == 0) PlayOwedWelcomeSound();
 }
 
-// A window that ends before its first idle moment greets the player all
-// the same.
+// The first idle moment: the one-shot timer has done its work.
 void PlayPendingWelcomeSound(HWND window) {
   KillTimer(window, kWelcomeSoundTimer);
   PlayOwedWelcomeSound();
+}
+
+// A window that ends before its first idle moment owes no sound any more:
+// starting the sound service on the way out would delay the end and cut
+// the sound off at exit.
+void DropPendingWelcomeSound(HWND window) {
+  KillTimer(window, kWelcomeSoundTimer);
+  EndMainWindowShowing();
 }
 
 void InitMainWindow(HWND window) {
@@ -142,7 +149,7 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       PlayPendingWelcomeSound(window);
       return TRUE;
     case WM_DESTROY:
-      PlayPendingWelcomeSound(window);
+      DropPendingWelcomeSound(window);
       return FALSE;
     case WM_COMMAND:
       return OnCommand(window, wParam);
