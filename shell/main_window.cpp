@@ -121,10 +121,7 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (wParam) ScheduleWelcomeSound(window);
       return FALSE;
     case WM_ACTIVATEAPP:
-      // The window is activated before the modal loop shows it; drawing
-      // the picture then would only delay the showing, which paints it.
-      MainWindowAppActivated(static_cast<std::uint32_t>(wParam),
-                             IsWindowVisible(window) ? FindPictureFrame(window, frame) : nullptr);
+      MainWindowAppActivated(static_cast<std::uint32_t>(wParam), FindPictureFrame(window, frame));
       return FALSE;
     case WM_PALETTECHANGED:
       MainWindowPaletteChanged(reinterpret_cast<HWND>(wParam), window, FindPictureFrame(window, frame));
