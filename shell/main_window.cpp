@@ -62,7 +62,11 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
 // drivers, close to a hundred milliseconds on a thread of its own), and
 // started during initialisation it held the window back by that much. A
 // timer message comes only when no other message, input or painting is
-// waiting, so a one-shot timer marks the window's first idle moment.
+// waiting, so a one-shot timer marks the window's first idle moment. It is
+// set when the window is being shown, not when it is set up: the modal loop
+// shows the window only once its queue is empty, and a timer that ran out
+// while the window was still being activated came first, so the sound
+// started before the window showed.
 constexpr UINT_PTR kWelcomeSoundTimer = 1;
 constexpr UINT kFirstIdleDelayMs = USER_TIMER_MINIMUM;
 
@@ -88,7 +92,6 @@ void InitMainWindow(HWND window) {
   platform::SetDialogIcon(window, TheLauncher().instance);
   LoadLinkCursors();
   StartMainWindowShowing(window);
-  ScheduleWelcomeSound(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
   MakeLinkLabelKeyboardStop(window, kMakerLinkLabel);
@@ -127,6 +130,9 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
       PaintMainWindowPicture(FindPictureFrame(window, frame));
       return FALSE;  // the dialog's own painting follows
+    case WM_SHOWWINDOW:
+      if (wParam) ScheduleWelcomeSound(window);
+      return FALSE;
     case WM_ACTIVATEAPP:
       MainWindowAppActivated(static_cast<std::uint32_t>(wParam), FindPictureFrame(window, frame));
       return FALSE;
