@@ -60,6 +60,9 @@ INT_PTR CALLBACK AdvancedOptionsDialog(HWND dialog, UINT message, WPARAM wParam,
   switch (message) {
     case WM_INITDIALOG:
       platform::SetDialogIcon(dialog, TheLauncher().instance);
+      // The box refuses (with the system's beep) typing or pasting past what
+      // OK keeps, so the text the player sees is the text launched.
+      SendMessageA(GetDlgItem(dialog, kExtraParamsEdit), EM_LIMITTEXT, kExtraParamsMaxChars, 0);
       // The reload comes first: the edit box shows the text it settles on.
       LoadExtraParamsIntoDialog(dialog);
       ShowChoices(dialog);

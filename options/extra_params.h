@@ -9,8 +9,9 @@
 // at OK, and so the longest text it ever stores.
 constexpr std::size_t kExtraParamsMaxChars = 254;
 // Bytes of the buffer "Commands" is read into, terminator included: room
-// for every text the dialog can store and nothing longer, so a longer text
-// written by someone else stays out.
+// for every text the dialog can store, also when another program stored it
+// without its terminator, and nothing longer, so a longer text written by
+// someone else stays out.
 constexpr std::size_t kStoredCommandsBytes = kExtraParamsMaxChars + 1;
 
 enum class ExtraParamsLoad {

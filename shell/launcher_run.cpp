@@ -12,8 +12,8 @@
 #include "shell/config_script.h"
 #include "shell/game_launch.h"
 #include "shell/launcher_release.h"
-#include "shell/process_detection.h"
 #include "shell/program_folder.h"
+#include "shell/single_copy.h"
 #include "shell/start_flags.h"
 #include "state/launcher_state.h"
 #include "support/settings_store.h"
@@ -75,11 +75,6 @@ void RunMainLoop(const char* commandLine, StartFlags flags) {
 }
 
 int RunLauncherSteps(platform::ModuleHandle instance, const char* commandLine) {
-  if (IsProgramRunning("TARVODEM.EXE", 2)) {
-    // A player who started the Launcher twice sees the copy already running.
-    BringRunningCopyForward("TARVODEM.EXE");
-    return 0;
-  }
   LauncherState& state = TheLauncher();
   state.instance = instance;
   if (!OpenSettings(state)) {
@@ -118,10 +113,18 @@ int RunLauncherSteps(platform::ModuleHandle instance, const char* commandLine) {
 // through the runtime's abort box; the run stops instead, as a start that
 // cannot go on does, and leaves nothing open.
 int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
+  platform::InstanceLock lock = nullptr;
+  int code = 0;
   try {
-    return RunLauncherSteps(instance, commandLine);
+    // The lock stays held for the whole run: a copy started meanwhile brings
+    // this one's window forward and ends.
+    if (BecomeTheOneLauncher(lock)) code = RunLauncherSteps(instance, commandLine);
   } catch (const std::bad_alloc&) {
     ReleaseLauncherState();
-    return 0;
+    code = 0;
   }
+  // Only now, with the settings written: a copy that waited for this one to
+  // end reads what it stored.
+  if (lock != nullptr) platform::ReleaseInstanceLock(lock);
+  return code;
 }

@@ -62,7 +62,11 @@ int HitTestLinks(HWND window, WPARAM keyFlags, int x, int y) {
 // drivers, close to a hundred milliseconds on a thread of its own), and
 // started during initialisation it held the window back by that much. A
 // timer message comes only when no other message, input or painting is
-// waiting, so a one-shot timer marks the window's first idle moment.
+// waiting, so a one-shot timer marks the window's first idle moment. It is
+// set when the window is being shown, not when it is set up: the modal loop
+// shows the window only once its queue is empty, and a timer that ran out
+// while the window was still being activated came first, so the sound
+// started before the window showed.
 constexpr UINT_PTR kWelcomeSoundTimer = 1;
 constexpr UINT kFirstIdleDelayMs = USER_TIMER_MINIMUM;
 
@@ -70,18 +74,24 @@ void ScheduleWelcomeSound(HWND window) {
   if (SetTimer(window, kWelcomeSoundTimer, kFirstIdleDelayMs, nullptr) == 0) PlayOwedWelcomeSound();
 }
 
-// A window that ends before its first idle moment greets the player all
-// the same.
+// The first idle moment: the one-shot timer has done its work.
 void PlayPendingWelcomeSound(HWND window) {
   KillTimer(window, kWelcomeSoundTimer);
   PlayOwedWelcomeSound();
+}
+
+// A window that ends before its first idle moment owes no sound any more:
+// starting the sound service on the way out would delay the end and cut
+// the sound off at exit.
+void DropPendingWelcomeSound(HWND window) {
+  KillTimer(window, kWelcomeSoundTimer);
+  EndMainWindowShowing();
 }
 
 void InitMainWindow(HWND window) {
   platform::SetDialogIcon(window, TheLauncher().instance);
   LoadLinkCursors();
   StartMainWindowShowing(window);
-  ScheduleWelcomeSound(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
   MakeLinkLabelKeyboardStop(window, kMakerLinkLabel);
@@ -120,6 +130,9 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
       PaintMainWindowPicture(FindPictureFrame(window, frame));
       return FALSE;  // the dialog's own painting follows
+    case WM_SHOWWINDOW:
+      if (wParam) ScheduleWelcomeSound(window);
+      return FALSE;
     case WM_ACTIVATEAPP:
       MainWindowAppActivated(static_cast<std::uint32_t>(wParam), FindPictureFrame(window, frame));
       return FALSE;
@@ -142,7 +155,7 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       PlayPendingWelcomeSound(window);
       return TRUE;
     case WM_DESTROY:
-      PlayPendingWelcomeSound(window);
+      DropPendingWelcomeSound(window);
       return FALSE;
     case WM_COMMAND:
       return OnCommand(window, wParam);

@@ -28,6 +28,8 @@ void PlayOwedWelcomeSound() {
                               platform::kSoundResource | platform::kSoundAsync | platform::kSoundNoDefault);
 }
 
+void EndMainWindowShowing() { TheLauncher().welcomeSoundOwed = 0; }
+
 void PaintMainWindowPicture(const PictureFrame* frame) { DrawPicture(frame); }
 
 void MainWindowAppActivated(std::uint32_t active, const PictureFrame* frame) {

@@ -23,9 +23,13 @@ void StartMainWindowShowing(platform::WindowHandle window);
 
 // Plays the welcome sound if this showing still owes it: WAVE "TARVO" of
 // the Launcher, in the background, without the system's default sound in
-// its place. The window calls it at its first idle moment and again when it
-// ends, so each showing greets the player exactly once.
+// its place. The window calls it at its first idle moment, so each showing
+// greets the player at most once.
 void PlayOwedWelcomeSound();
+
+// The showing ends: a welcome sound it still owes is dropped, not played
+// on the way out.
+void EndMainWindowShowing();
 
 // Paints the picture, its palette in the background while another
 // application is active. A null frame draws nothing.

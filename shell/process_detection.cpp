@@ -1,12 +1,13 @@
-// shell/process_detection.cpp: IsProgramRunning and BringRunningCopyForward
-// over platform/processes.h.
+// shell/process_detection.cpp: BringRunningCopyForward over
+// platform/processes.h.
 #include "shell/process_detection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
 
+#include "platform/file_name.h"
 #include "platform/foreground.h"
 #include "platform/processes.h"
 #include "support/ascii_case.h"
@@ -16,12 +17,6 @@ namespace {
 // A module snapshot that fails with "try again" is retried, but not forever:
 // a process that keeps loading modules does not hold up the start.
 constexpr int kModuleSnapshotTries = 4;
-
-// The file name at the end of a path (the whole text when it has no folder).
-const char* FileNamePart(const char* path) {
-  const char* slash = std::strrchr(path, '\\');
-  return slash ? slash + 1 : path;
-}
 
 bool ReadImage(std::uint32_t processId, platform::ProcessImage& image) {
   for (int attempt = 0; attempt < kModuleSnapshotTries; ++attempt) {
@@ -34,44 +29,46 @@ bool ReadImage(std::uint32_t processId, platform::ProcessImage& image) {
   return false;
 }
 
-// Calls `visit` with the id of each process running `name`, each process
-// once, until `visit` returns true. A full path (it holds a backslash) is
-// compared with each executable's full path, a bare name with its module
-// name, both ignoring case. True when `visit` ended the walk.
-template <typename Visit>
-bool VisitProgramProcesses(const char* name, Visit visit) {
-  if (name == nullptr || *name == '\0') return false;
-  bool comparePaths = std::strchr(name, '\\') != nullptr;
-  const char* fileName = FileNamePart(name);
+bool Contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The other processes running `name`, each once: first those whose module
+// confirms it, then those whose modules cannot be read, by their listed
+// name alone. Empty when the process list is not available.
+std::vector<std::uint32_t> OtherCopies(const char* name) {
+  std::vector<std::uint32_t> confirmed;
+  std::vector<std::uint32_t> unreadable;
+  if (name == nullptr || *name == '\0') return confirmed;
+  const bool comparePaths = std::strchr(name, '\\') != nullptr;
+  const char* fileName = platform::FileNamePart(name);
+  const std::uint32_t self = platform::CurrentProcessId();
   std::vector<platform::ProcessRecord> processes;
-  if (!platform::ListProcesses(processes)) return false;
-  std::vector<std::uint32_t> visited;
+  if (!platform::ListProcesses(processes)) return confirmed;
   for (const auto& process : processes) {
     // Id 0 is the idle process; a module snapshot of id 0 would describe
-    // the calling process and count it a second time.
-    if (process.id == 0) continue;
-    if (std::find(visited.begin(), visited.end(), process.id) != visited.end()) continue;
+    // the calling process.
+    if (process.id == 0 || process.id == self) continue;
+    if (Contains(confirmed, process.id) || Contains(unreadable, process.id)) continue;
     // The process list already names each executable: only processes whose
     // name can match are worth a module snapshot, which costs milliseconds.
-    if (!EqualIgnoringCase(FileNamePart(process.exeFile.c_str()), fileName)) continue;
+    if (!EqualIgnoringCase(platform::FileNamePart(process.exeFile.c_str()), fileName)) continue;
     platform::ProcessImage image;
-    if (!ReadImage(process.id, image)) continue;
-    if (!EqualIgnoringCase(comparePaths ? image.exePath : image.moduleName, name)) continue;
-    visited.push_back(process.id);
-    if (visit(process.id)) return true;
+    if (!ReadImage(process.id, image)) {
+      unreadable.push_back(process.id);
+      continue;
+    }
+    if (EqualIgnoringCase(comparePaths ? image.exePath : image.moduleName, name)) confirmed.push_back(process.id);
   }
-  return false;
+  confirmed.insert(confirmed.end(), unreadable.begin(), unreadable.end());
+  return confirmed;
 }
 
 }  // namespace
 
-bool IsProgramRunning(const char* name, std::int32_t minimumCount) {
-  std::int32_t count = 0;
-  return VisitProgramProcesses(name, [&](std::uint32_t) { return ++count >= minimumCount; });
-}
-
 bool BringRunningCopyForward(const char* name) {
-  const std::uint32_t self = platform::CurrentProcessId();
-  return VisitProgramProcesses(
-      name, [&](std::uint32_t id) { return id != self && platform::BringProcessWindowForward(id); });
+  for (std::uint32_t id : OtherCopies(name)) {
+    if (platform::BringProcessWindowForward(id)) return true;
+  }
+  return false;
 }

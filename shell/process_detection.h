@@ -1,15 +1,13 @@
-// shell/process_detection.h: counting the processes that run a program.
+// shell/process_detection.h: finding the window of another copy of a
+// program in the system's process list.
 #pragma once
 
-#include <cstdint>
-
-// True when at least minimumCount running processes were started from the
-// executable `name`: a full path (it holds a backslash) is compared with
-// each process's full path, a bare name with its module name, both ignoring
-// case. False when fewer are found or the process list is not available.
-bool IsProgramRunning(const char* name, std::int32_t minimumCount);
-
-// Brings the window of another process running `name` (matched as above)
-// to the front, so that a player who started the program twice sees the
-// copy already running. True when one such process had a window to show.
+// Brings the window of another process running the executable `name` to
+// the front, so that a player who started the program twice sees the copy
+// already running. A full path (it holds a backslash) is compared with each
+// process's full path, a bare name with its module name, both ignoring
+// case. A process whose modules this one may not read (a copy running
+// elevated, or one whose module list never settles) is judged by the name
+// the process list gives, and asked after the others. True when one such
+// process had a window to show.
 bool BringRunningCopyForward(const char* name);

@@ -97,6 +97,26 @@ void GiveProcessAWindow(std::uint32_t processId);
 // Every process asked to bring its window forward, in order.
 const std::vector<std::uint32_t>& ProcessesBroughtForward();
 
+// ---- the session's named locks: a handle belongs to the process that was
+// current (SetCurrentProcessId) when it was opened, so a test can play two
+// copies by switching between them ----
+// Process `processId` creates lock `name` and holds it; an elevated process
+// creates it so that plain processes may not open it.
+void HoldInstanceLock(std::uint32_t processId, const std::string& name, bool elevated);
+// Process `processId` ends: its handles close, a lock it holds is left
+// abandoned, and a lock without handles is gone.
+void EndProcessHoldingLocks(std::uint32_t processId);
+// The process holding lock `name`; 0 when nobody holds it or it is gone.
+std::uint32_t InstanceLockHolder(const std::string& name);
+// Called at every wait for a lock, when its time has passed and before the
+// lock is looked at again: what the other copy did meanwhile.
+void SetInstanceLockWaitHook(std::function<void()> hook);
+// While set, no lock is given, as when an object of another kind has the
+// name.
+void RefuseInstanceLocks(bool refuse);
+// Waits for a lock so far.
+int InstanceLockWaits();
+
 // ---- keyboard ----
 void SetShiftHeld(bool held);
 

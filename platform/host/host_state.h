@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/host_platform.h"
+#include "platform/instance_lock.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
 
@@ -20,6 +22,18 @@ inline std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
+
+// A named lock of the session and the processes that have it open.
+struct HostInstanceLock {
+  std::uint32_t holder = 0;      // 0: nobody holds it
+  bool refusesOthers = false;    // created by an elevated process
+  std::uint32_t creator = 0;
+  int handles = 0;
+};
+struct HostLockHandle {
+  std::string name;
+  std::uint32_t process = 0;
+};
 
 struct HostState {
   // registry: lower-cased key path -> lower-cased value name -> value
@@ -57,6 +71,13 @@ struct HostState {
   // set: every program must run elevated, and the consent ends so
   std::optional<platform::ConsentStart> consentAnswer;
   std::vector<std::pair<std::string, std::string>> consentRequests;  // program, parameters
+
+  std::map<std::string, HostInstanceLock> instanceLocks;  // by name, as given
+  std::map<platform::InstanceLock, HostLockHandle> lockHandles;
+  std::uintptr_t nextLockHandle = 0x5000;
+  std::function<void()> lockWaitHook;
+  int lockWaits = 0;
+  bool refuseInstanceLocks = false;
 
   bool shiftHeld = false;
 

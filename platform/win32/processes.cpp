@@ -1,46 +1,21 @@
 // platform/win32/processes.cpp: platform/processes.h over the process
-// snapshot service and CreateProcessA.
+// snapshot service and CreateProcessA. The snapshot functions are imported
+// from KERNEL32 directly: every system the Launcher starts on has them
+// (Windows 2000 and later, and the Launcher already imports functions that
+// came no earlier).
 #include "platform/processes.h"
 
 #include <windows.h>
 #include <tlhelp32.h>
 #include <shellapi.h>
 
-#include <cstring>
 #include <vector>
 
+#include "platform/file_name.h"
 #include "platform/win32/shell_com.h"
 #include "platform/win32/system_library.h"
 
 namespace {
-
-template <typename Function>
-bool LookUp(HMODULE module, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-  return function != nullptr;
-}
-
-// The snapshot functions are looked up at run time so that the Launcher
-// also starts on systems without them.
-struct Toolhelp {
-  decltype(&CreateToolhelp32Snapshot) snapshot = nullptr;
-  decltype(&Process32First) processFirst = nullptr;
-  decltype(&Process32Next) processNext = nullptr;
-  decltype(&Module32First) moduleFirst = nullptr;
-  bool available = false;
-
-  Toolhelp() {
-    HMODULE kernel = GetModuleHandleA("KERNEL32.DLL");
-    available = kernel && LookUp(kernel, "CreateToolhelp32Snapshot", snapshot) &&
-                LookUp(kernel, "Process32First", processFirst) && LookUp(kernel, "Process32Next", processNext) &&
-                LookUp(kernel, "Module32First", moduleFirst);
-  }
-};
-
-const Toolhelp& TheToolhelp() {
-  static const Toolhelp help;
-  return help;
-}
 
 // The game starts as the Launcher was started (show state, desktop, title,
 // hot key), except for what only this process can use: handles are not
@@ -67,8 +42,7 @@ bool ReadOwnExecutable(platform::ProcessImage& image) {
   char path[MAX_PATH];
   DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return false;  // cut short: let the snapshot tell
-  const char* slash = std::strrchr(path, '\\');
-  image = {slash ? slash + 1 : path, path};
+  image = {platform::FileNamePart(path), path};
   return true;
 }
 
@@ -78,17 +52,15 @@ namespace platform {
 
 bool ListProcesses(std::vector<ProcessRecord>& records) {
   records.clear();
-  const Toolhelp& help = TheToolhelp();
-  if (!help.available) return false;
-  HANDLE processes = help.snapshot(TH32CS_SNAPPROCESS, 0);
+  HANDLE processes = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (processes == INVALID_HANDLE_VALUE) return false;
   PROCESSENTRY32 process;
   process.dwSize = sizeof process;
-  bool any = help.processFirst(processes, &process) != FALSE;
+  bool any = Process32First(processes, &process) != FALSE;
   while (any) {
     records.push_back({process.th32ProcessID, process.szExeFile});
     process.dwSize = sizeof process;
-    any = help.processNext(processes, &process) != FALSE;
+    any = Process32Next(processes, &process) != FALSE;
   }
   CloseHandle(processes);
   return true;
@@ -105,14 +77,12 @@ ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image
   if (processId == 0 || processId == GetCurrentProcessId()) {
     if (ReadOwnExecutable(image)) return ModuleSnapshot::taken;
   }
-  const Toolhelp& help = TheToolhelp();
-  if (!help.available) return ModuleSnapshot::refused;
-  HANDLE modules = help.snapshot(TH32CS_SNAPMODULE, processId);
+  HANDLE modules = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
   if (modules == INVALID_HANDLE_VALUE)
     return GetLastError() == ERROR_BAD_LENGTH ? ModuleSnapshot::tryAgain : ModuleSnapshot::refused;
   MODULEENTRY32 module;
   module.dwSize = sizeof module;
-  bool found = help.moduleFirst(modules, &module) != FALSE;
+  bool found = Module32First(modules, &module) != FALSE;
   CloseHandle(modules);
   if (!found) return ModuleSnapshot::refused;
   image = {module.szModule, module.szExePath};

@@ -340,6 +340,73 @@ TEST_F(AdvancedTest, SavedTextsComeBackAfterReopeningAndAtTheNextStart) {
   }
 }
 
+// Presses and releases `key` `count` times through the system's input, as
+// the player's keyboard would, into the window that has the focus.
+void PressKeys(WORD key, int count, bool withShift = false) {
+  std::vector<INPUT> inputs;
+  auto add = [&inputs](WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (withShift) add(VK_SHIFT, 0);
+  for (int i = 0; i < count; ++i) {
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+  }
+  if (withShift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The window that has the keyboard focus in the thread that owns `window`.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+TEST_F(AdvancedTest, TheFieldRefusesTypingPastWhatOkKeepsAndTheGameGetsWhatWasShown) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  WriteStoredNumber("AdvWarning", 1);
+  LauncherProcess launcher(folder);
+  HWND main = launcher.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(main, nullptr);
+  HWND advanced = OpenAdvanced(launcher, main);
+  ASSERT_NE(advanced, nullptr);
+  HWND field = GetDlgItem(advanced, kExtraParamsEdit);
+  SetForegroundWindow(advanced);
+  PostMessageA(advanced, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == advanced && FocusOf(advanced) == field; }, 10000))
+      << "the field did not get the keyboard";
+
+  PressKeys('K', 300);
+  // Shift+Home, typed after the letters, selects back to the start: once the
+  // selection is there, every letter before it has been handled.
+  PressKeys(VK_HOME, 1, true);
+  DWORD start = 1, end = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return start == 0 && end > 0;
+      },
+      15000))
+      << "the keys did not arrive";
+  const std::string shown(254, 'k');
+  EXPECT_EQ(ControlText(advanced, kExtraParamsEdit), shown);
+  EXPECT_EQ(end, 254u);
+
+  Close(advanced, IDOK);
+  PressButton(main, 1);
+  EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
+  auto lines = folder.WaitForClientLines(1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], kSinglePlayerStart + "  " + shown);
+}
+
 TEST_F(AdvancedTest, AStoredTextLongerThanTheDialogStoresIsNotLoaded) {
   WriteStoredNumber("Save Commands", 1);
   WriteStoredText("Commands", std::string(255, 'k'));

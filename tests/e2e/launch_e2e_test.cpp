@@ -235,18 +235,21 @@ TEST_F(LaunchTest, ASecondCopyExitsAtOnceWithZeroAndWritesNothing) {
   EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
 }
 
-TEST_F(LaunchTest, ALauncherUnderAnotherNameDoesNotCountItself) {
+TEST_F(LaunchTest, ALauncherUnderAnotherNameIsACopyAllTheSame) {
   GameFolder folder(TestName());
   CopyFileA(folder.PathOf("TARVODEM.EXE").c_str(), folder.PathOf("OTHER.EXE").c_str(), FALSE);
   LauncherProcess first(folder);
-  ASSERT_NE(first.WaitForWindow(kMainWindowTitle), nullptr);
-  // One copy runs as TARVODEM.EXE: this one, running as OTHER.EXE, is not a
-  // second copy of it.
+  HWND main = first.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(main, nullptr);
+  // The session lock is the product's, whatever the file is called: the
+  // Launcher running as OTHER.EXE is a second copy and brings the first
+  // forward.
   LauncherProcess other(folder, "", "OTHER.EXE");
-  HWND otherMain = other.WaitForWindow(kMainWindowTitle);
-  EXPECT_NE(otherMain, nullptr) << "a Launcher under another name should start beside one copy";
-  if (otherMain) PressButton(otherMain, 2);
-  EXPECT_EQ(other.WaitForExit(), std::optional<DWORD>(1));
+  EXPECT_EQ(other.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(other.FindWindowNow(kMainWindowTitle), nullptr);
+  EXPECT_EQ(first.FindWindowNow(kMainWindowTitle), main) << "the first copy keeps its window";
+  PressButton(main, 2);
+  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
 }
 
 TEST_F(LaunchTest, ADisableFogStoredAsTextReadsAsZeroAndIsWrittenBackAsANumber) {

@@ -1,6 +1,8 @@
 // tests/e2e/start_e2e_test.cpp: the two ways a start stops at once, driven
 // from outside under Wine: a second copy brings the first one's window to
-// the front, and a settings key that cannot be opened is reported.
+// the front (also when both start at the same moment; a copy that is only
+// ending is waited for), and a settings key that cannot be opened is
+// reported.
 #include <gtest/gtest.h>
 
 #include <aclapi.h>
@@ -94,6 +96,94 @@ TEST_F(StartTest, ASecondCopyPutsTheMessageTheFirstHasOpenInFront) {
   ASSERT_TRUE(WaitUntilGone(warning));
   PressButton(main, 2);
   EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+}
+
+TEST_F(StartTest, OfTwoCopiesStartedTogetherExactlyOneShowsItsWindowEveryTime) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    LauncherProcess one(folder);
+    LauncherProcess other(folder);
+    ASSERT_TRUE(one.Started() && other.Started());
+    // The copy that ends does so with 0; the other shows its window.
+    ASSERT_TRUE(WaitFor([&] { return !one.Running() || !other.Running(); }, 15000)) << "both copies still run";
+    const bool oneEnded = !one.Running();
+    ASSERT_NE(oneEnded, !other.Running()) << "both copies ended";
+    LauncherProcess* ended = oneEnded ? &one : &other;
+    LauncherProcess& running = oneEnded ? other : one;
+    EXPECT_EQ(ended->WaitForExit(0), std::optional<DWORD>(0));
+    HWND main = running.WaitForWindow(kMainWindowTitle);
+    ASSERT_NE(main, nullptr) << "the copy that went on shows no window";
+    EXPECT_EQ(ended->FindWindowNow(kMainWindowTitle), nullptr);
+    PressButton(main, 2);
+    EXPECT_EQ(running.WaitForExit(), std::optional<DWORD>(1));
+  }
+}
+
+// A first copy that is ending after starting the game holds the Launcher's
+// session lock but shows no window any more. This test plays that copy: it
+// holds the lock itself, then lets go of it, or ends the thread that holds
+// it without letting go.
+namespace {
+
+class LockHolder {
+ public:
+  LockHolder() : thread(CreateThread(nullptr, 0, Hold, this, 0, nullptr)) {
+    WaitForSingleObject(held, 10000);
+  }
+  ~LockHolder() {
+    SetEvent(letGo);
+    WaitForSingleObject(thread, 10000);
+    CloseHandle(thread);
+    CloseHandle(held);
+    CloseHandle(letGo);
+  }
+  bool Holds() const { return holds; }
+  // The holding thread releases the lock, or ends without releasing it.
+  void LetGo(bool release) {
+    releaseIt = release;
+    SetEvent(letGo);
+    WaitForSingleObject(thread, 10000);
+  }
+
+ private:
+  static DWORD WINAPI Hold(void* data) {
+    auto* self = static_cast<LockHolder*>(data);
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, "Local\\Tarvo Demo Launcher");
+    self->holds = mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
+    SetEvent(self->held);
+    WaitForSingleObject(self->letGo, INFINITE);
+    if (mutex && self->releaseIt) ReleaseMutex(mutex);
+    if (mutex) CloseHandle(mutex);
+    return 0;
+  }
+  HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE letGo = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  bool holds = false;
+  bool releaseIt = true;
+  HANDLE thread;
+};
+
+}  // namespace
+
+TEST_F(StartTest, ACopyThatFindsAnEndingCopyWaitsForItAndThenGoesOn) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  for (bool release : {true, false}) {
+    SCOPED_TRACE(release ? "the ending copy lets go" : "the ending copy ends without letting go");
+    LockHolder ending;
+    ASSERT_TRUE(ending.Holds());
+    LauncherProcess launcher(folder);
+    ASSERT_TRUE(launcher.Started());
+    EXPECT_TRUE(launcher.NoWindowFor(kMainWindowTitle, 1000)) << "it did not wait for the lock";
+    EXPECT_TRUE(launcher.Running()) << "it gave up on a copy that was only ending";
+    ending.LetGo(release);
+    HWND main = launcher.WaitForWindow(kMainWindowTitle);
+    ASSERT_NE(main, nullptr) << "no window once the lock was let go";
+    PressButton(main, 2);
+    EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
+  }
 }
 
 namespace {

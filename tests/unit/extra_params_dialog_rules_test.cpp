@@ -46,6 +46,26 @@ TEST_F(ExtraParamsDialogTest, ReloadWhenTheDialogOpens) {
   }
 }
 
+// Another program may store the text without its terminator: everything OK
+// could have stored comes back, and a longer text stays out whole.
+TEST_F(ExtraParamsDialogTest, ATextStoredWithoutItsTerminatorLoadsUpToWhatOkStores) {
+  const struct {
+    std::size_t characters;
+    std::string loaded;
+  } cases[] = {{0, ""}, {253, std::string(253, 'b')}, {254, std::string(254, 'b')}, {255, ""}, {509, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.characters);
+    SetUp();
+    PutNumber("Save Commands", 1);
+    const std::string bytes(c.characters, 'b');
+    host::PutRegistryValue(kKeyPath, "Commands", platform::kRegistryText, bytes.data(),
+                           static_cast<std::uint32_t>(bytes.size()));
+    EXPECT_EQ(LoadExtraParams(), ExtraParamsLoad::kRead);
+    EXPECT_EQ(TheLauncher().extraParams, c.loaded);
+    TearDown();
+  }
+}
+
 TEST_F(ExtraParamsDialogTest, ReloadWithoutSettingsChangesNothing) {
   DropSettings();
   TheLauncher().extraParams = "typed earlier";

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "shell/launcher_run.h"
+#include "shell/single_copy.h"
 #include "tests/unit/launcher_fixture.h"
 
 namespace {
@@ -64,8 +65,10 @@ TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTo
   host::GiveProcessAWindow(first);
   host::GiveProcessAWindow(kLauncherId);
   host::SetProcessTable(std::vector<host::HostProcess>{LauncherProcess(kLauncherId), LauncherProcess(first)});
+  host::HoldInstanceLock(first, kLauncherLockName, false);
   EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 0);
   EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{first}) << "the other copy, not this one";
+  EXPECT_EQ(host::InstanceLockHolder(kLauncherLockName), first);
   EXPECT_FALSE(host::RegistryKeyExists(kKey));
   EXPECT_TRUE(host::DialogsRun().empty());
   EXPECT_TRUE(host::ShownMessageBoxes().empty());
@@ -75,6 +78,23 @@ TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTo
 TEST_F(LauncherRunTest, ASingleCopyBringsNothingForward) {
   EXPECT_EQ(RunLauncher(nullptr, ""), 1);
   EXPECT_TRUE(host::ProcessesBroughtForward().empty());
+}
+
+TEST_F(LauncherRunTest, TheLockIsHeldForTheWholeRunAndLetGoOnceTheSettingsAreWritten) {
+  // A copy started while the main window shows finds the lock held.
+  std::uint32_t holderDuringTheRun = 0;
+  host::SetDialogHandler([&](const std::string&, platform::WindowHandle) -> std::intptr_t {
+    holderDuringTheRun = host::InstanceLockHolder(kLauncherLockName);
+    return 0;
+  });
+  EXPECT_EQ(RunLauncher(nullptr, ""), 1);
+  EXPECT_EQ(holderDuringTheRun, kLauncherId);
+  EXPECT_EQ(StoredNumber("Num Launcher Runs"), std::optional<std::uint32_t>(1));
+  EXPECT_EQ(host::InstanceLockHolder(kLauncherLockName), 0u);
+  // Nothing of it stays open: a later copy creates the lock anew.
+  host::SetCurrentProcessId(kLauncherId + 8);
+  platform::InstanceLock next = nullptr;
+  EXPECT_EQ(platform::ClaimInstanceLock(kLauncherLockName, next), platform::LockClaim::taken);
 }
 
 TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedSaysSoAndStopsWithZero) {
@@ -91,6 +111,7 @@ TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedSaysSoAndStopsWithZero) {
   EXPECT_TRUE(host::StartedProcesses().empty());
   EXPECT_EQ(TheLauncher().settings, nullptr);
   EXPECT_EQ(host::OpenRegistryHandles(), 0) << "the failed store leaves no key open";
+  EXPECT_EQ(host::InstanceLockHolder(kLauncherLockName), 0u) << "a later copy may try again";
 }
 
 TEST_F(LauncherRunTest, QuitWritesVersionAndEveryNumberWithTheRunCountRaised) {

@@ -116,8 +116,9 @@ class MainWindowEventsTest : public BackdropTest {
   const PictureFrame frame{10, 12, 327, 245};
 };
 
-// The window asks for the owed sound at its first idle moment and again as
-// it ends; only the first call of a showing plays it.
+// The window asks for the owed sound at its first idle moment (the timer
+// may come more than once); only the first call of a showing plays it, and
+// a showing that ended owes nothing.
 TEST_F(MainWindowEventsTest, TheWelcomeSoundPlaysOncePerShowingInTheBackgroundFromTheResource) {
   PutArtwork(true, true);
   PlayOwedWelcomeSound();
@@ -129,13 +130,25 @@ TEST_F(MainWindowEventsTest, TheWelcomeSoundPlaysOncePerShowingInTheBackgroundFr
     MainWindowPaletteChanged(nullptr, &window, &frame);
     EXPECT_EQ(host::PlayedSounds().size(), static_cast<std::size_t>(showing - 1)) << "played before it was asked for";
     PlayOwedWelcomeSound();  // the first idle moment
-    PlayOwedWelcomeSound();  // the window ends
+    PlayOwedWelcomeSound();
+    EndMainWindowShowing();
     ASSERT_EQ(host::PlayedSounds().size(), static_cast<std::size_t>(showing));
     const host::PlayedSound& sound = host::PlayedSounds().back();
     EXPECT_EQ(sound.name, "TARVO");
     EXPECT_EQ(sound.module, &module) << "played from the Launcher's own resources";
     EXPECT_EQ(sound.flags, 0x00040004u | 0x0001u | 0x0002u) << "resource, asynchronous, no default sound";
   }
+}
+
+TEST_F(MainWindowEventsTest, AShowingThatEndsBeforeItsFirstIdleMomentPlaysNoSound) {
+  PutArtwork(true, true);
+  StartMainWindowShowing(&window);
+  EndMainWindowShowing();
+  PlayOwedWelcomeSound();  // a timer message still queued
+  EXPECT_TRUE(host::PlayedSounds().empty());
+  StartMainWindowShowing(&window);
+  PlayOwedWelcomeSound();
+  EXPECT_EQ(host::PlayedSounds().size(), 1u) << "the next showing owes its own";
 }
 
 TEST_F(MainWindowEventsTest, ActivationDecidesThePaletteFromThenOn) {

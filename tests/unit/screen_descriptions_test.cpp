@@ -29,6 +29,13 @@ TEST(ScreenDescriptionsTest, EveryScreenGetsADescriptionOfItsOwn) {
        Names{long99, std::string(88, 'L') + " (DISPLAY2)"}},
       {"a device name without a folder", {{"Card A", "DISPLAY1"}, {"Card A", "DISPLAY2"}},
        Names{"Card A", "Card A (DISPLAY2)"}},
+      {"an adapter that describes itself with a device name already",
+       {{"Card (DISPLAY2)", "\\\\.\\DISPLAY1"}, {"Card", "\\\\.\\DISPLAY3"}, {"Card", "\\\\.\\DISPLAY2"}},
+       Names{"Card (DISPLAY2)", "Card", "Card (DISPLAY2 2)"}},
+      {"a numbered text that is taken too",
+       {{"Card (DISPLAY2 2)", "\\\\.\\DISPLAY1"}, {"Card (DISPLAY2)", "\\\\.\\DISPLAY3"},
+        {"Card", "\\\\.\\DISPLAY4"}, {"Card", "\\\\.\\DISPLAY2"}},
+       Names{"Card (DISPLAY2 2)", "Card (DISPLAY2)", "Card", "Card (DISPLAY2 3)"}},
       {"no screens", {}, Names{}},
   };
   for (const Case& c : cases) EXPECT_EQ(ScreenDescriptions(c.screens, 99), c.expected) << c.what;

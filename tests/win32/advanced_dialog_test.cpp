@@ -163,10 +163,22 @@ TEST_F(AdvancedDialogTest, OpeningWithTheFlagSetReloadsTheStoredText) {
   EXPECT_EQ(TheLauncher().extraParams, "+stored 1") << "the reload stays after Cancel";
 }
 
+TEST_F(AdvancedDialogTest, TheBoxRefusesTypingPast254Characters) {
+  ASSERT_NE(Open("ADVANCED"), nullptr);
+  HWND box = GetDlgItem(dialog, kExtraParamsEdit);
+  EXPECT_EQ(SendMessageA(box, EM_GETLIMITTEXT, 0, 0), 254);
+  for (int typed = 0; typed < 300; ++typed) SendMessageA(box, WM_CHAR, 'k', 1);
+  EXPECT_EQ(Text(kExtraParamsEdit), std::string(254, 'k'));
+  Press(IDOK);
+  EXPECT_EQ(TheLauncher().extraParams, std::string(254, 'k')) << "what was shown is what is kept";
+}
+
 TEST_F(AdvancedDialogTest, OkTakesAtMost254CharactersAndStoresThemWhenAskedTo) {
   ASSERT_NE(Open("ADVANCED"), nullptr);
+  // A text set by a program is not held to the limit; OK still keeps only
+  // what fits.
   SetDlgItemTextA(dialog, kExtraParamsEdit, std::string(300, 'q').c_str());
-  EXPECT_EQ(Text(kExtraParamsEdit).size(), 300u) << "the box itself takes longer input";
+  EXPECT_EQ(Text(kExtraParamsEdit).size(), 300u);
   SetChecked(kAlwaysExtraParamsBox, true);
   Press(IDOK);
   EXPECT_EQ(TheLauncher().extraParams, std::string(254, 'q'));
@@ -193,6 +205,38 @@ TEST_F(AdvancedDialogTest, OkTakesAtMost254CharactersAndStoresThemWhenAskedTo) {
   Press(IDOK);
   EXPECT_EQ(TheLauncher().extraParams, "+short 1");
   EXPECT_EQ(StoredNumber("Save Commands"), std::optional<std::uint32_t>(0));
+}
+
+// What another program may have written: the text with or without its
+// terminator. Everything OK could have stored comes back; a longer text
+// stays out whole.
+TEST_F(AdvancedDialogTest, AStoredTextComesBackWithOrWithoutItsTerminatorUpToWhatOkStores) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"254 characters with the terminator", std::string(254, 'u') + '\0', std::string(254, 'u')},
+      {"254 characters without it", std::string(254, 'u'), std::string(254, 'u')},
+      {"253 characters without it", std::string(253, 'u'), std::string(253, 'u')},
+      {"255 characters with the terminator", std::string(255, 'u') + '\0', ""},
+      {"255 characters without it", std::string(255, 'u'), ""},
+      {"600 characters", std::string(600, 'u') + '\0', ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HKEY key = reinterpret_cast<HKEY>(store.currentKey);
+    DWORD save = 1;
+    ASSERT_EQ(RegSetValueExA(key, "Save Commands", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&save), 4),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, "Commands", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.bytes.data()),
+                             static_cast<DWORD>(c.bytes.size())),
+              ERROR_SUCCESS);
+    TheLauncher().extraParams = "typed earlier";
+    ASSERT_NE(Open("ADVANCED"), nullptr);
+    EXPECT_EQ(Text(kExtraParamsEdit), c.shown);
+    Press(IDCANCEL);
+  }
 }
 
 // The information dialogs run modally, owned by the Advanced dialog, which

@@ -101,6 +101,42 @@ TEST_F(MainWindowTest, ShowingLoadsThePictureThroughItsPaletteAndMeasuresTheLink
   EXPECT_EQ(state.backdrop->palettes.size(), 1u);
 }
 
+// Dispatches every message waiting for this thread, timers that have run
+// out included.
+void DispatchWaitingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// The modal loop shows the window only when its queue first runs empty; a
+// timer that ran out before then would start the sound service (slow under
+// Wine) ahead of the showing. Here the window is set up hidden, its queue
+// emptied after any timer of the setup has run out, and only then shown.
+TEST_F(MainWindowTest, TheWelcomeSoundWaitsForTheWindowToBeShown) {
+  dialog = CreateDialogParamA(GetModuleHandleA(nullptr), "TARVODEMO", nullptr,
+                              platform::FindDialogProcedure("TARVODEMO"), 0);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(IsWindowVisible(dialog));
+  const LauncherState& state = TheLauncher();
+  ASSERT_EQ(state.welcomeSoundOwed, 1u);
+  Sleep(4 * USER_TIMER_MINIMUM);
+  DispatchWaitingMessages();
+  EXPECT_EQ(state.welcomeSoundOwed, 1u) << "the sound started before the window was shown";
+
+  ShowWindow(dialog, SW_SHOWNA);
+  UpdateWindow(dialog);
+  // The first idle moment after the showing plays it; the bound only keeps
+  // a window that never plays it from hanging the test.
+  for (int wait = 0; wait < 100 && state.welcomeSoundOwed; ++wait) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    DispatchWaitingMessages();
+  }
+  EXPECT_EQ(state.welcomeSoundOwed, 0u) << "the shown window did not play its welcome sound";
+}
+
 TEST_F(MainWindowTest, ThePointerIsAHandOverTheLinksAndPressedWhileTheButtonIsDown) {
   ASSERT_NE(Open("TARVODEMO"), nullptr);
   const LauncherState& state = TheLauncher();
