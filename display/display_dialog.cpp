@@ -49,6 +49,6 @@ INT_PTR CALLBACK DisplayDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM)
   return FALSE;
 }
 
-const platform::DialogRegistration registration(kDisplayTemplate, DisplayDialog);
+const platform::DialogRegistration<DisplayDialog> registration(kDisplayTemplate);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // display/display_opening.cpp: OpenDisplayDialog.
 #include "display/display_opening.h"
 
+#include <new>
+
 #include "display/display_config.h"
 #include "display/display_selection.h"
 #include "platform/ui.h"
@@ -15,8 +17,17 @@ std::intptr_t OpenDisplayDialog(platform::WindowHandle owner) {
   }
   // Built once per run: an empty tree stays, so later clicks do not scan again.
   if (state.display == nullptr) {
-    state.display = new DisplayConfig;
-    BuildDisplayConfig(*state.display, "", "autoexec.cfg");
+    try {
+      state.display = new DisplayConfig;
+      BuildDisplayConfig(*state.display, "", "autoexec.cfg");
+    } catch (const std::bad_alloc&) {
+      // Without memory for the tree the dialog is not opened, as when it
+      // cannot be created: no choice is made, and a later click tries again.
+      if (state.display != nullptr) DestroyDisplayConfig(state.display);
+      state.display = nullptr;
+      state.displayChosen = 0;
+      return 0;
+    }
   }
   if (state.display->renderers.empty()) {
     ShowMessage(owner, kMessageNoRenderers, kLauncherCaption, platform::kBoxOk | platform::kBoxIconExclamation);

@@ -8,6 +8,7 @@
 
 #include "platform/module_contract.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/modules.h"
 
 namespace {
@@ -91,20 +92,38 @@ std::string RendererPattern(const char* directory) {
   return pattern + "*.REN";
 }
 
+std::string ListedModulePath(const char* directory, const std::string& fileName) {
+  std::string folder = directory != nullptr && *directory != '\0' ? directory : platform::CurrentFolder();
+  // A folder that cannot be read leaves the bare name to the system.
+  if (folder.empty()) return fileName;
+  if (folder.back() != '\\') folder += '\\';
+  return folder + fileName;
+}
+
+namespace {
+
+// A module is loaded from the file the search listed. By its bare name the
+// system would look in the program's folder first and in the current one
+// last, and could load another file of the same name.
+RendererEntry* LoadRendererAt(DisplayConfig& config, const char* fileName, const std::string& path) {
+  platform::ModuleHandle module = OpenModuleQuietly(path.c_str());
+  if (module == nullptr) return nullptr;
+  RendererEntry* added = AddRenderer(config, fileName, module);
+  platform::CloseModule(module);
+  return added;
+}
+
+}  // namespace
+
 int ScanRenderers(DisplayConfig& config, const char* directory) {
   int added = 0;
-  // Modules are loaded by bare name: the directory only narrows the search.
   for (const std::string& fileName : platform::FindFiles(RendererPattern(directory).c_str())) {
-    if (LoadRenderer(config, fileName.c_str()) != nullptr) ++added;
+    if (LoadRendererAt(config, fileName.c_str(), ListedModulePath(directory, fileName)) != nullptr) ++added;
   }
   return added;
 }
 
 RendererEntry* LoadRenderer(DisplayConfig& config, const char* fileName) {
   if (fileName == nullptr) return nullptr;
-  platform::ModuleHandle module = OpenModuleQuietly(fileName);
-  if (module == nullptr) return nullptr;
-  RendererEntry* added = AddRenderer(config, fileName, module);
-  platform::CloseModule(module);
-  return added;
+  return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
 }

@@ -2,16 +2,25 @@
 // the display modes each one reports into the display tree.
 #pragma once
 
+#include <string>
+
 #include "display/display_config.h"
 
 // Loads every module matching "*.REN" in `directory` (the current directory
 // when it is null or empty) and returns how many were added.
 int ScanRenderers(DisplayConfig& config, const char* directory);
 
-// Loads one module by its bare file name, copies its modes and unloads it.
-// Returns the entry appended to config.renderers, or null when the module
-// cannot be loaded, lacks an export or offers no list.
+// Loads the module file `fileName` of the current directory (by its full
+// path), copies its modes and unloads it. The entry keeps the bare file
+// name, which the game is given. Returns the entry appended to
+// config.renderers, or null when the module cannot be loaded, lacks an
+// export or offers no list.
 RendererEntry* LoadRenderer(DisplayConfig& config, const char* fileName);
+
+// The full path of a file that the search in `directory` (the current
+// directory when null or empty) listed as `fileName`; the bare name when
+// the current directory cannot be read.
+std::string ListedModulePath(const char* directory, const std::string& fileName);
 
 // The search pattern for `directory`: "*.REN", "dir\\*.REN" or "dir\\" + "*.REN".
 std::string RendererPattern(const char* directory);

@@ -74,6 +74,6 @@ INT_PTR CALLBACK AdvancedOptionsDialog(HWND dialog, UINT message, WPARAM wParam,
   return FALSE;
 }
 
-const platform::DialogRegistration registration("ADVANCED", AdvancedOptionsDialog);
+const platform::DialogRegistration<AdvancedOptionsDialog> registration("ADVANCED");
 
 }  // namespace

@@ -21,6 +21,6 @@ INT_PTR CALLBACK DetailDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
   return FALSE;
 }
 
-const platform::DialogRegistration registration("DETAIL", DetailDialog);
+const platform::DialogRegistration<DetailDialog> registration("DETAIL");
 
 }  // namespace

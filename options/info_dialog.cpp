@@ -51,7 +51,7 @@ INT_PTR CALLBACK CardInfoDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM
   return InfoDialog(dialog, message, wParam, kCardInfo);
 }
 
-const platform::DialogRegistration optionHelp(kOptionHelpInfo.templateName, OptionHelpDialog);
-const platform::DialogRegistration cardInfo(kCardInfo.templateName, CardInfoDialog);
+const platform::DialogRegistration<OptionHelpDialog> optionHelp(kOptionHelpInfo.templateName);
+const platform::DialogRegistration<CardInfoDialog> cardInfo(kCardInfo.templateName);
 
 }  // namespace

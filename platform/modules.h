@@ -16,9 +16,10 @@ constexpr unsigned kQuietModuleLoad = 0x8000 | 0x0001;
 // Sets the process error mode; returns the one it replaces.
 unsigned SetProcessErrorMode(unsigned mode);
 
-// Loads a module by its bare file name, found by the system's usual search
-// (the current directory among it). Null when it cannot be loaded.
-ModuleHandle OpenModule(const char* fileName);
+// Loads the module file at `path`: a full path loads exactly that file; a
+// bare name is found by the system's library search. Null when it cannot
+// be loaded.
+ModuleHandle OpenModule(const char* path);
 
 // An exported function, looked up by its exact name; null when absent.
 // The caller casts it to the export's real type.

@@ -38,10 +38,34 @@ bool ListProcesses(std::vector<ProcessRecord>& records);
 // means the calling process.
 ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image);
 
+// How a start of a program went.
+enum class ProcessStart {
+  started,            // the process was created; nothing waits for it
+  failed,             // no process (not found, not a program, ...)
+  elevationRequired,  // the program must run as administrator
+                      // (ERROR_ELEVATION_REQUIRED): only the shell can ask
+                      // the player's consent for that
+};
+
 // Starts a program from a whole command line (its first word names the
 // program, found by the system's search rules), passing on this process's
 // start-up information, environment and current directory, in a new process
-// group. True when the process was created; nothing waits for it.
-bool StartProcess(const std::string& commandLine);
+// group.
+ProcessStart StartProcess(const std::string& commandLine);
+
+// How a start through the shell, which asks the player's consent for a
+// program that must run as administrator, went.
+enum class ConsentStart {
+  started,   // the player agreed and the program runs
+  declined,  // the player said no in the consent dialog
+  failed,    // no process
+};
+
+// Starts `program` (found as the system finds the first word of a command
+// line) with the argument text `parameters` through the shell's default
+// verb, as Explorer starts a program the player opens, so that Windows asks
+// for consent when the program must run elevated. Environment and current
+// directory are this process's.
+ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters);
 
 }  // namespace platform

@@ -24,9 +24,18 @@ constexpr long kRegistryNotFound = 2;
 constexpr long kRegistryAccessDenied = 5;
 constexpr long kRegistryMoreData = 234;
 
+// Access rights asked for a key, with the values the system gives them.
+constexpr std::uint32_t kKeyQueryValue = 0x0001;    // KEY_QUERY_VALUE
+constexpr std::uint32_t kKeySetValue = 0x0002;      // KEY_SET_VALUE
+constexpr std::uint32_t kKeyCreateSubKey = 0x0004;  // KEY_CREATE_SUB_KEY
+constexpr std::uint32_t kKeyRead = 0x20019;         // KEY_READ
+
 // Creates the key `name` below `parent`, or opens it when it exists, with
-// full access.
-long RegistryCreateKey(RegistryKey parent, const char* name, RegistryKey* result);
+// the rights `access`. Creating needs kKeyCreateSubKey on `parent`.
+long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result);
+
+// Opens the existing key `name` below `parent` with the rights `access`.
+long RegistryOpenKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result);
 
 // Replaces or creates one value of `key`.
 long RegistrySetValue(RegistryKey key, const char* name, std::uint32_t type,

@@ -1,6 +1,8 @@
 // shell/backdrop.cpp: the main window's picture set.
 #include "shell/backdrop.h"
 
+#include <new>
+
 #include "platform/graphics.h"
 #include "state/launcher_state.h"
 #include "support/picture_drawing.h"
@@ -9,8 +11,10 @@
 void LoadBackdrop(platform::WindowHandle window) {
   LauncherState& state = TheLauncher();
   ReleaseBackdrop();
-  state.backdrop = new PictureSet;
-  if (!state.backdrop->Init(state.instance, window)) return;
+  // Without memory for the set the window shows no picture, as when the
+  // picture cannot be loaded.
+  state.backdrop = new (std::nothrow) PictureSet;
+  if (state.backdrop == nullptr || !state.backdrop->Init(state.instance, window)) return;
   // Palette first, then the picture: the order the window has always used.
   // Making the palette current does not reach the load, which creates the
   // picture in the window's context without selecting it; the palette acts

@@ -2,6 +2,7 @@
 #include "shell/game_launch.h"
 
 #include <cstring>
+#include <new>
 
 #include "display/display_selection.h"
 #include "options/detail_level.h"
@@ -44,15 +45,70 @@ std::string ComposeGameCommandLine(const char* launcherCommandLine, bool multipl
   return line;
 }
 
+// The first word of a command line (quoted or not) and the text after the
+// blank that ends it, kept exactly.
+std::pair<std::string, std::string> SplitCommandLine(const std::string& line) {
+  std::size_t end = 0;
+  if (!line.empty() && line[0] == '"') {
+    std::size_t close = line.find('"', 1);
+    std::string program = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    end = close == std::string::npos ? line.size() : close + 1;
+    return {program, end < line.size() ? line.substr(end + 1) : std::string{}};
+  }
+  end = line.find(' ');
+  if (end == std::string::npos) return {line, {}};
+  return {line.substr(0, end), line.substr(end + 1)};
+}
+
+namespace {
+
+enum class GameStart { started, declined, failed };
+
+// A game that must run as administrator (the player set it so, or a
+// compatibility setting asks for it) cannot be created by this process;
+// the shell starts it as Explorer would, and Windows asks the player.
+GameStart StartGame(const std::string& line) {
+  switch (platform::StartProcess(line)) {
+    case platform::ProcessStart::started:
+      return GameStart::started;
+    case platform::ProcessStart::failed:
+      return GameStart::failed;
+    case platform::ProcessStart::elevationRequired:
+      break;
+  }
+  auto [program, parameters] = SplitCommandLine(line);
+  switch (platform::StartProcessWithConsent(program, parameters)) {
+    case platform::ConsentStart::started:
+      return GameStart::started;
+    case platform::ConsentStart::declined:
+      return GameStart::declined;
+    case platform::ConsentStart::failed:
+      break;
+  }
+  return GameStart::failed;
+}
+
+}  // namespace
+
 bool LaunchGame(const char* launcherCommandLine, bool multiplayer) {
   if (DetailLevelNeeded()) ChooseDetailLevel(nullptr);
-  std::string line = ComposeGameCommandLine(launcherCommandLine, multiplayer);
-  bool fits = line.size() < kCommandLineBuffer;
-  if (fits && platform::IsShiftHeld() &&
-      platform::ShowMessageBox(nullptr, line.c_str(), "Command Line String", platform::kBoxOkCancel) !=
-          platform::kAnswerOk)
-    return false;
-  if (fits && platform::StartProcess(line)) return true;
+  try {
+    std::string line = ComposeGameCommandLine(launcherCommandLine, multiplayer);
+    if (line.size() < kCommandLineBuffer) {
+      if (platform::IsShiftHeld() &&
+          platform::ShowMessageBox(nullptr, line.c_str(), "Command Line String", platform::kBoxOkCancel) !=
+              platform::kAnswerOk)
+        return false;
+      GameStart start = StartGame(line);
+      if (start == GameStart::started) return true;
+      // A player who says no to the consent dialog has cancelled, as with
+      // Cancel in the command-line box: the main window comes back.
+      if (start == GameStart::declined) return false;
+    }
+  } catch (const std::bad_alloc&) {
+    // A line that cannot be made or handed over is not started: message 6,
+    // as for a line the system refuses.
+  }
   ShowMessage(nullptr, kMessageLaunchFailed, kLauncherCaption, platform::kBoxOk | platform::kBoxIconExclamation);
   return false;
 }

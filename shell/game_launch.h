@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 // The buffer the process start hands the line in; a longer line is refused
 // rather than cut.
@@ -16,9 +17,15 @@ void ChooseRezName();
 // ChooseRezName). launcherCommandLine is the Launcher's own argument text.
 std::string ComposeGameCommandLine(const char* launcherCommandLine, bool multiplayer);
 
+// The first word of a command line, without its quotes, and the text after
+// the blank that ends it, exactly as it stands.
+std::pair<std::string, std::string> SplitCommandLine(const std::string& line);
+
 // Asks for a detail level when one is needed, composes the line, lets the
-// player read and cancel it while Shift is held, and starts the game. True
-// when the game process was created; false when the player cancelled or
+// player read and cancel it while Shift is held, and starts the game (a
+// game that must run as administrator through the shell, which asks the
+// player's consent). True when the game process was created; false when
+// the player cancelled (in the command-line box or the consent dialog) or
 // the start failed (message 6 has been shown then).
 bool LaunchGame(const char* launcherCommandLine, bool multiplayer);
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "options/extra_params.h"
 #include "options/switch_table.h"
@@ -20,7 +21,8 @@
 namespace {
 
 bool OpenSettings(LauncherState& state) {
-  state.settings = new SettingsStore;
+  state.settings = new (std::nothrow) SettingsStore;
+  if (state.settings == nullptr) return false;
   if (state.settings->Open("Corvath Productions", "Tarvo Demo", "1.0", nullptr, platform::kRegistryLocalMachine,
                            nullptr))
     return true;
@@ -72,20 +74,13 @@ void RunMainLoop(const char* commandLine, StartFlags flags) {
   }
 }
 
-}  // namespace
-
-int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
-  // The lock stays held for the whole run: a copy started meanwhile brings
-  // this one's window forward and ends.
-  platform::InstanceLock lock = nullptr;
-  if (!BecomeTheOneLauncher(lock)) return 0;
+int RunLauncherSteps(platform::ModuleHandle instance, const char* commandLine) {
   LauncherState& state = TheLauncher();
   state.instance = instance;
   if (!OpenSettings(state)) {
     // Ending without a word would look like a program that does not start.
     ShowMessage(nullptr, kMessageSettingsUnavailable, kLauncherCaption,
                 platform::kBoxOk | platform::kBoxIconExclamation);
-    platform::ReleaseInstanceLock(lock);
     return 0;
   }
   state.settings->SetString("Version", "2.1");
@@ -107,8 +102,29 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   state.launcherRuns = RaisedRunCount(state.launcherRuns);
   SaveStoredNumbers(state);
   ReleaseLauncherState();
+  return 1;
+}
+
+}  // namespace
+
+// The steps that can run out of memory turn that into their own failure
+// path (the settings message, message 6, a window without its picture, a
+// Display dialog that does not open). Anything left would end the program
+// through the runtime's abort box; the run stops instead, as a start that
+// cannot go on does, and leaves nothing open.
+int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
+  platform::InstanceLock lock = nullptr;
+  int code = 0;
+  try {
+    // The lock stays held for the whole run: a copy started meanwhile brings
+    // this one's window forward and ends.
+    if (BecomeTheOneLauncher(lock)) code = RunLauncherSteps(instance, commandLine);
+  } catch (const std::bad_alloc&) {
+    ReleaseLauncherState();
+    code = 0;
+  }
   // Only now, with the settings written: a copy that waited for this one to
   // end reads what it stored.
-  platform::ReleaseInstanceLock(lock);
-  return 1;
+  if (lock != nullptr) platform::ReleaseInstanceLock(lock);
+  return code;
 }

@@ -163,6 +163,6 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   return FALSE;
 }
 
-const platform::DialogRegistration registration("TARVODEMO", MainWindowProc);
+const platform::DialogRegistration<MainWindowProc> registration("TARVODEMO");
 
 }  // namespace

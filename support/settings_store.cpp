@@ -15,9 +15,21 @@ void CopyBounded(char* target, std::size_t capacity, const char* text) {
 
 }  // namespace
 
-int SettingsStore::CreateOrOpenKey(platform::RegistryKey parent, const char* name,
+// Each key is asked for no more than the store does with it. The levels
+// above the values key are only passed through (read, and a key created
+// below them on the first run); where an account may not create keys
+// there, reading is enough to pass through to a level that exists. The
+// values key is read and written. An administrator can so let a plain
+// account keep its settings by making only the values key writable.
+int SettingsStore::CreateOrOpenKey(platform::RegistryKey parent, const char* name, KeyUse use,
                                    platform::RegistryKey* result) {
-  return platform::RegistryCreateKey(parent, name, result) == platform::kRegistryOk ? 1 : 0;
+  if (use == KeyUse::values)
+    return platform::RegistryCreateKey(parent, name, platform::kKeyQueryValue | platform::kKeySetValue, result) ==
+           platform::kRegistryOk;
+  long status = platform::RegistryCreateKey(parent, name, platform::kKeyRead | platform::kKeyCreateSubKey, result);
+  if (status == platform::kRegistryAccessDenied)
+    status = platform::RegistryOpenKey(parent, name, platform::kKeyRead, result);
+  return status == platform::kRegistryOk;
 }
 
 int SettingsStore::Open(const char* company, const char* product, const char* version, const char* subKey,
@@ -27,8 +39,11 @@ int SettingsStore::Open(const char* company, const char* product, const char* ve
   CopyBounded(subKeyName, sizeof subKeyName, subKey ? subKey : "");
   rootKey = root;
   const char* baseName = base ? base : "Software";
-  if (!CreateOrOpenKey(rootKey, baseName, &baseKey) || !CreateOrOpenKey(baseKey, company, &companyKey) ||
-      !CreateOrOpenKey(companyKey, product, &productKey) || !CreateOrOpenKey(productKey, version, &versionKey)) {
+  const KeyUse versionUse = subKey ? KeyUse::passThrough : KeyUse::values;
+  if (!CreateOrOpenKey(rootKey, baseName, KeyUse::passThrough, &baseKey) ||
+      !CreateOrOpenKey(baseKey, company, KeyUse::passThrough, &companyKey) ||
+      !CreateOrOpenKey(companyKey, product, KeyUse::passThrough, &productKey) ||
+      !CreateOrOpenKey(productKey, version, versionUse, &versionKey)) {
     CloseOpenedLevels();
     return 0;
   }
@@ -54,7 +69,7 @@ int SettingsStore::SelectSubKey(const char* subKey) {
     currentKey = versionKey;
     return 1;
   }
-  return CreateOrOpenKey(versionKey, subKey, &currentKey);
+  return CreateOrOpenKey(versionKey, subKey, KeyUse::values, &currentKey);
 }
 
 void SettingsStore::Close() {

@@ -15,8 +15,9 @@ class SettingsStore {
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // Creates or opens root \ base \ company \ product \ version (and the
-  // sub-key below it when given), one key level at a time. base defaults
-  // to "Software". 1 when every level is open.
+  // sub-key below it when given), one key level at a time, each with only
+  // the rights the store needs of it. base defaults to "Software". 1 when
+  // every level is open.
   int Open(const char* company, const char* product, const char* version, const char* subKey,
            platform::RegistryKey root, const char* base);
   void Close();
@@ -43,7 +44,9 @@ class SettingsStore {
   char subKeyName[256] = {};
 
  private:
-  static int CreateOrOpenKey(platform::RegistryKey parent, const char* name, platform::RegistryKey* result);
+  enum class KeyUse { passThrough, values };
+  static int CreateOrOpenKey(platform::RegistryKey parent, const char* name, KeyUse use,
+                             platform::RegistryKey* result);
   void CloseOpenedLevels();
   static char* GetStringDefault(char* buffer, std::uint32_t* size, const char* defaultText);
 };

@@ -2,11 +2,13 @@
 // which processes were asked to come forward.
 #include "platform/foreground.h"
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 
 namespace platform {
 
 bool BringProcessWindowForward(std::uint32_t processId) {
+  host::SystemAllocations system;
   auto& state = host::State();
   state.processesBroughtForward.push_back(processId);
   return state.processesWithWindows.count(processId) != 0;

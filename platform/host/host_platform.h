@@ -30,11 +30,17 @@ struct RegistryValue {
   std::vector<unsigned char> data;
 };
 bool RegistryKeyExists(const std::string& path);
+// Makes the key (not its parents) exist, as an installer would have.
+void PutRegistryKey(const std::string& path);
 std::optional<RegistryValue> GetRegistryValue(const std::string& keyPath, const std::string& name);
 void PutRegistryValue(const std::string& keyPath, const std::string& name, std::uint32_t type,
                       const void* data, std::uint32_t size);
 // Creating (not opening) a key at this path fails with access denied.
 void DenyKeyCreation(const std::string& path);
+// The key's access list grants the user only `rights` (KEY_* bits): asking
+// for any other right when opening or creating it is refused, as Windows
+// refuses it.
+void LimitKeyRights(const std::string& path, std::uint32_t rights);
 // Key handles handed out and not closed yet.
 int OpenRegistryHandles();
 
@@ -80,6 +86,12 @@ int ModuleSnapshotsTaken();
 // Every command line handed to StartProcess, in order.
 const std::vector<std::string>& StartedProcesses();
 void FailProcessStarts(bool fail);
+// From now on every program must run elevated: a plain start answers
+// elevation required, and a start with consent ends with `answer` (a
+// started one is also recorded in StartedProcesses as "program parameters").
+void RequireElevation(platform::ConsentStart answer);
+// The starts with consent asked for: program and parameters.
+const std::vector<std::pair<std::string, std::string>>& ConsentRequests();
 // Lets the process show a window that can be brought forward.
 void GiveProcessAWindow(std::uint32_t processId);
 // Every process asked to bring its window forward, in order.

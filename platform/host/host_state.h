@@ -12,6 +12,7 @@
 
 #include "platform/host/host_platform.h"
 #include "platform/instance_lock.h"
+#include "platform/processes.h"
 #include "platform/registry.h"
 
 namespace host {
@@ -38,7 +39,14 @@ struct HostState {
   // registry: lower-cased key path -> lower-cased value name -> value
   std::map<std::string, std::map<std::string, RegistryValue>> keys;
   std::set<std::string> deniedKeys;
-  std::map<platform::RegistryKey, std::string> openKeys;
+  // lower-cased key path -> the rights its access list grants the user;
+  // a key without an entry grants every right
+  std::map<std::string, std::uint32_t> keyRights;
+  struct OpenKey {
+    std::string path;
+    std::uint32_t access = 0;
+  };
+  std::map<platform::RegistryKey, OpenKey> openKeys;
   platform::RegistryKey nextKeyHandle = 0x1000;
 
   std::map<std::string, std::string> files;  // lower-cased name -> contents
@@ -60,6 +68,9 @@ struct HostState {
   std::vector<std::uint32_t> processesBroughtForward;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;
+  // set: every program must run elevated, and the consent ends so
+  std::optional<platform::ConsentStart> consentAnswer;
+  std::vector<std::pair<std::string, std::string>> consentRequests;  // program, parameters
 
   std::map<std::string, HostInstanceLock> instanceLocks;  // by name, as given
   std::map<platform::InstanceLock, HostLockHandle> lockHandles;

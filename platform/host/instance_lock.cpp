@@ -5,6 +5,7 @@
 // process created refuses plain processes.
 #include "platform/instance_lock.h"
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool TakeNow(platform::InstanceLock handle) {
 namespace platform {
 
 LockClaim ClaimInstanceLock(const char* name, InstanceLock& lock) {
+  host::SystemAllocations system;
   lock = nullptr;
   auto& state = host::State();
   if (state.refuseInstanceLocks) return LockClaim::notAvailable;
@@ -66,6 +68,7 @@ LockClaim ClaimInstanceLock(const char* name, InstanceLock& lock) {
 }
 
 bool AwaitInstanceLock(const char* name, InstanceLock& lock, std::uint32_t) {
+  host::SystemAllocations system;
   auto& state = host::State();
   ++state.lockWaits;
   if (state.lockWaitHook) state.lockWaitHook();
@@ -74,6 +77,7 @@ bool AwaitInstanceLock(const char* name, InstanceLock& lock, std::uint32_t) {
 }
 
 void ReleaseInstanceLock(InstanceLock& lock) {
+  host::SystemAllocations system;
   auto& state = host::State();
   auto open = state.lockHandles.find(lock);
   if (open != state.lockHandles.end()) {

@@ -11,7 +11,9 @@
 
 #include "platform/host/host_allocations.h"
 #include "platform/host/host_modules.h"
+#include "platform/folders.h"
 #include "platform/host/host_platform.h"
+#include "platform/host/host_state.h"
 
 namespace {
 
@@ -75,12 +77,20 @@ unsigned SetProcessErrorMode(unsigned mode) {
   return previous;
 }
 
-ModuleHandle OpenModule(const char* fileName) {
+ModuleHandle OpenModule(const char* path) {
   host::SystemAllocations system;
   ModuleState& state = TheModules();
-  std::string name = fileName ? fileName : "";
-  state.log.loadAttempts.push_back(name);
+  std::string asked = path ? path : "";
+  state.log.loadAttempts.push_back(asked);
   state.log.errorModesAtLoad.push_back(state.errorMode);
+  // Modules are put under names relative to the current folder: a full
+  // path reaches one only through that folder.
+  std::string name = asked;
+  std::size_t slash = asked.rfind('\\');
+  if (slash != std::string::npos) {
+    std::string folder = asked.substr(0, slash == 2 && asked[1] == ':' ? 3 : slash);
+    if (host::Lower(folder) == host::Lower(platform::CurrentFolder())) name = asked.substr(slash + 1);
+  }
   if (!state.modules.count(name)) return nullptr;
   std::uintptr_t handle = state.nextHandle++;
   state.open[handle] = name;

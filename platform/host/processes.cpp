@@ -2,6 +2,7 @@
 // that tests arrange, and a record of started command lines they read.
 #include "platform/processes.h"
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 
 namespace platform {
@@ -35,11 +36,22 @@ ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image
   return ModuleSnapshot::refused;
 }
 
-bool StartProcess(const std::string& commandLine) {
+ProcessStart StartProcess(const std::string& commandLine) {
+  host::SystemAllocations system;
   auto& state = host::State();
-  if (state.failProcessStarts) return false;
+  if (state.failProcessStarts) return ProcessStart::failed;
+  if (state.consentAnswer) return ProcessStart::elevationRequired;
   state.startedProcesses.push_back(commandLine);
-  return true;
+  return ProcessStart::started;
+}
+
+ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters) {
+  host::SystemAllocations system;
+  auto& state = host::State();
+  state.consentRequests.push_back({program, parameters});
+  ConsentStart answer = state.consentAnswer.value_or(ConsentStart::failed);
+  if (answer == ConsentStart::started) state.startedProcesses.push_back(program + " " + parameters);
+  return answer;
 }
 
 }  // namespace platform
@@ -51,5 +63,7 @@ void SetCurrentProcessId(std::uint32_t id) { State().currentProcessId = id; }
 int ModuleSnapshotsTaken() { return State().moduleSnapshots; }
 const std::vector<std::string>& StartedProcesses() { return State().startedProcesses; }
 void FailProcessStarts(bool fail) { State().failProcessStarts = fail; }
+void RequireElevation(platform::ConsentStart answer) { State().consentAnswer = answer; }
+const std::vector<std::pair<std::string, std::string>>& ConsentRequests() { return State().consentRequests; }
 
 }  // namespace host

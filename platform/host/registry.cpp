@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/host_state.h"
 
@@ -17,48 +18,89 @@ std::string RootName(platform::RegistryKey key) {
   return {};
 }
 
-// The path of a root or of an open handle; empty for an unknown handle.
-std::string PathOf(platform::RegistryKey key) {
+struct Handle {
+  std::string path;  // empty for an unknown handle
+  std::uint32_t access = 0;
+};
+
+// A root stands open with every right; an open handle has the rights it
+// was opened with.
+Handle HandleOf(platform::RegistryKey key) {
   auto& state = host::State();
   std::string root = RootName(key);
-  if (!root.empty()) return root;
+  if (!root.empty()) return {root, ~0u};
   auto it = state.openKeys.find(key);
-  return it == state.openKeys.end() ? std::string{} : it->second;
+  if (it == state.openKeys.end()) return {};
+  return {it->second.path, it->second.access};
 }
+
+bool Grants(const std::string& path, std::uint32_t access) {
+  auto& rights = host::State().keyRights;
+  auto it = rights.find(Lower(path));
+  return it == rights.end() || (access & ~it->second) == 0;
+}
+
+platform::RegistryKey NewHandle(const std::string& path, std::uint32_t access) {
+  auto& state = host::State();
+  platform::RegistryKey handle = state.nextKeyHandle++;
+  state.openKeys[handle] = {path, access};
+  return handle;
+}
+
+constexpr long kInvalidHandle = 6;
 
 }  // namespace
 
 namespace platform {
 
-long RegistryCreateKey(RegistryKey parent, const char* name, RegistryKey* result) {
+long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result) {
+  host::SystemAllocations system;
   auto& state = host::State();
-  std::string parentPath = PathOf(parent);
-  if (parentPath.empty() || name == nullptr || result == nullptr) return 6;  // invalid handle
-  std::string path = parentPath + "\\" + name;
+  Handle parentKey = HandleOf(parent);
+  if (parentKey.path.empty() || name == nullptr || result == nullptr) return kInvalidHandle;
+  std::string path = parentKey.path + "\\" + name;
   std::string key = Lower(path);
   if (!state.keys.count(key)) {
-    if (state.deniedKeys.count(key)) return kRegistryAccessDenied;
+    // A new key is made through its parent, whose handle must carry the
+    // right to create it.
+    if (state.deniedKeys.count(key) || !(parentKey.access & kKeyCreateSubKey) || !Grants(parentKey.path, kKeyCreateSubKey))
+      return kRegistryAccessDenied;
     state.keys[key] = {};
+  } else if (!Grants(path, access)) {
+    return kRegistryAccessDenied;
   }
-  RegistryKey handle = state.nextKeyHandle++;
-  state.openKeys[handle] = path;
-  *result = handle;
+  *result = NewHandle(path, access);
+  return kRegistryOk;
+}
+
+long RegistryOpenKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result) {
+  host::SystemAllocations system;
+  Handle parentKey = HandleOf(parent);
+  if (parentKey.path.empty() || name == nullptr || result == nullptr) return kInvalidHandle;
+  std::string path = parentKey.path + "\\" + name;
+  if (!host::State().keys.count(Lower(path))) return kRegistryNotFound;
+  if (!Grants(path, access)) return kRegistryAccessDenied;
+  *result = NewHandle(path, access);
   return kRegistryOk;
 }
 
 long RegistrySetValue(RegistryKey key, const char* name, std::uint32_t type, const void* data,
                       std::uint32_t size) {
-  std::string path = PathOf(key);
-  if (path.empty()) return 6;
-  host::PutRegistryValue(path, name ? name : "", type, data, size);
+  host::SystemAllocations system;
+  Handle handle = HandleOf(key);
+  if (handle.path.empty()) return kInvalidHandle;
+  if (!(handle.access & kKeySetValue)) return kRegistryAccessDenied;
+  host::PutRegistryValue(handle.path, name ? name : "", type, data, size);
   return kRegistryOk;
 }
 
 long RegistryQueryValue(RegistryKey key, const char* name, std::uint32_t* type, void* data,
                         std::uint32_t* size) {
-  std::string path = PathOf(key);
-  if (path.empty()) return 6;
-  auto value = host::GetRegistryValue(path, name ? name : "");
+  host::SystemAllocations system;
+  Handle handle = HandleOf(key);
+  if (handle.path.empty()) return kInvalidHandle;
+  if (!(handle.access & kKeyQueryValue)) return kRegistryAccessDenied;
+  auto value = host::GetRegistryValue(handle.path, name ? name : "");
   if (!value) return kRegistryNotFound;
   if (type) *type = value->type;
   std::uint32_t stored = static_cast<std::uint32_t>(value->data.size());
@@ -72,7 +114,8 @@ long RegistryQueryValue(RegistryKey key, const char* name, std::uint32_t* type, 
 }
 
 long RegistryCloseKey(RegistryKey key) {
-  return host::State().openKeys.erase(key) ? kRegistryOk : 6;
+  host::SystemAllocations system;
+  return host::State().openKeys.erase(key) ? kRegistryOk : kInvalidHandle;
 }
 
 }  // namespace platform
@@ -80,6 +123,8 @@ long RegistryCloseKey(RegistryKey key) {
 namespace host {
 
 bool RegistryKeyExists(const std::string& path) { return State().keys.count(Lower(path)) != 0; }
+
+void PutRegistryKey(const std::string& path) { State().keys[Lower(path)]; }
 
 std::optional<RegistryValue> GetRegistryValue(const std::string& keyPath, const std::string& name) {
   auto& keys = State().keys;
@@ -100,6 +145,8 @@ void PutRegistryValue(const std::string& keyPath, const std::string& name, std::
 }
 
 void DenyKeyCreation(const std::string& path) { State().deniedKeys.insert(Lower(path)); }
+
+void LimitKeyRights(const std::string& path, std::uint32_t rights) { State().keyRights[Lower(path)] = rights; }
 
 int OpenRegistryHandles() { return static_cast<int>(State().openKeys.size()); }
 

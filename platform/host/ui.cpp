@@ -6,12 +6,14 @@
 #include <map>
 #include <string>
 
+#include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
 #include "platform/keyboard.h"
 
 namespace platform {
 
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style) {
+  host::SystemAllocations system;
   auto& state = host::State();
   state.shownBoxes.push_back({owner, text ? text : "", caption ? caption : "", style});
   if (state.queuedAnswers.empty()) return kAnswerOk;
@@ -21,6 +23,7 @@ int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, un
 }
 
 int LoadResourceString(ModuleHandle, unsigned id, char* buffer, int capacity) {
+  host::SystemAllocations system;
   auto& strings = host::State().strings;
   auto it = strings.find(id);
   if (it == strings.end() || buffer == nullptr || capacity <= 0) return 0;
@@ -32,6 +35,7 @@ int LoadResourceString(ModuleHandle, unsigned id, char* buffer, int capacity) {
 }
 
 CursorHandle LoadCursorResource(ModuleHandle, const char* name) {
+  host::SystemAllocations system;
   // A distinct, stable handle per name so that tests can tell cursors apart.
   static std::map<std::string, char> cursors;
   std::string key = name ? name : "<arrow>";
@@ -40,6 +44,7 @@ CursorHandle LoadCursorResource(ModuleHandle, const char* name) {
 }
 
 std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle owner) {
+  host::SystemAllocations system;
   auto& state = host::State();
   state.dialogsRun.push_back(templateName);
   if (!state.dialogHandler) return 0;

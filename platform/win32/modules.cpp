@@ -7,7 +7,7 @@ namespace platform {
 
 unsigned SetProcessErrorMode(unsigned mode) { return SetErrorMode(mode); }
 
-ModuleHandle OpenModule(const char* fileName) { return LoadLibraryA(fileName); }
+ModuleHandle OpenModule(const char* path) { return LoadLibraryA(path); }
 
 ModuleExport FindModuleExport(ModuleHandle module, const char* name) {
   return reinterpret_cast<ModuleExport>(GetProcAddress(static_cast<HMODULE>(module), name));

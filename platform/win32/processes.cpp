@@ -7,12 +7,36 @@
 
 #include <windows.h>
 #include <tlhelp32.h>
+#include <shellapi.h>
 
 #include <vector>
 
 #include "platform/file_name.h"
+#include "platform/win32/shell_com.h"
+#include "platform/win32/system_library.h"
 
 namespace {
+
+// The game starts as the Launcher was started (show state, desktop, title,
+// hot key), except for what only this process can use: handles are not
+// inherited, so standard handles passed on would name other objects or none
+// in the game, and the C runtime's inherited descriptor table in the
+// reserved fields describes this process's handles. lpReserved must be
+// null for CreateProcessA.
+STARTUPINFOA StartupInformationForTheGame() {
+  STARTUPINFOA startup;
+  GetStartupInfoA(&startup);
+  startup.cb = sizeof startup;
+  startup.lpReserved = nullptr;
+  // (Without that flag the handle fields carry a hot key or a monitor.)
+  if (startup.dwFlags & STARTF_USESTDHANDLES) {
+    startup.dwFlags &= ~STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = nullptr;
+  }
+  startup.cbReserved2 = 0;
+  startup.lpReserved2 = nullptr;
+  return startup;
+}
 
 bool ReadOwnExecutable(platform::ProcessImage& image) {
   char path[MAX_PATH];
@@ -65,33 +89,49 @@ ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image
   return ModuleSnapshot::taken;
 }
 
-bool StartProcess(const std::string& commandLine) {
+// What CreateProcessA answers for a program whose manifest or compatibility
+// settings ask for an administrator (Vista and later; older headers lack it).
+constexpr DWORD kElevationRequired = 740;  // ERROR_ELEVATION_REQUIRED
+
+ProcessStart StartProcess(const std::string& commandLine) {
   // CreateProcessA may write into the command line, so it gets a copy.
   std::vector<char> writable(commandLine.begin(), commandLine.end());
   writable.push_back('\0');
-  // The game starts as the Launcher was started (show state, desktop,
-  // title, hot key), except for what only this process can use: handles are
-  // not inherited, so standard handles passed on would name other objects
-  // or none in the game, and the C runtime's inherited descriptor table in
-  // the reserved fields describes this process's handles.
-  STARTUPINFOA startup;
-  GetStartupInfoA(&startup);
-  // (Without that flag the handle fields carry a hot key or a monitor.)
-  if (startup.dwFlags & STARTF_USESTDHANDLES) {
-    startup.dwFlags &= ~STARTF_USESTDHANDLES;
-    startup.hStdInput = startup.hStdOutput = startup.hStdError = nullptr;
-  }
-  startup.cbReserved2 = 0;
-  startup.lpReserved2 = nullptr;
+  STARTUPINFOA startup = StartupInformationForTheGame();
   PROCESS_INFORMATION started{};
   BOOL ok = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE,
                            CREATE_DEFAULT_ERROR_MODE | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
                            &started);
-  if (!ok) return false;
+  if (!ok) return GetLastError() == kElevationRequired ? ProcessStart::elevationRequired : ProcessStart::failed;
   // Nothing waits for the game; the handles are not needed.
   CloseHandle(started.hThread);
   CloseHandle(started.hProcess);
-  return true;
+  return ProcessStart::started;
+}
+
+ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters) {
+  static const auto shellExecuteEx =
+      SystemLibraryFunction<decltype(&ShellExecuteExA)>("SHELL32.DLL", "ShellExecuteExA");
+  if (shellExecuteEx == nullptr) return ConsentStart::failed;
+  // The program is looked up as CreateProcessA looked it up (this program's
+  // folder first, then the current one, the system's folders and PATH), so
+  // that the shell starts the file the first try found.
+  char path[MAX_PATH];
+  DWORD length = SearchPathA(nullptr, program.c_str(), ".exe", MAX_PATH, path, nullptr);
+  if (length == 0 || length >= MAX_PATH) return ConsentStart::failed;
+  StartComForShell();
+  const STARTUPINFOA startup = StartupInformationForTheGame();
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  // The Launcher ends right after a start: the shell must finish its work
+  // before this call returns. Failures are told by the Launcher's own
+  // message, not the shell's.
+  info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  info.lpFile = path;
+  info.lpParameters = parameters.c_str();
+  info.nShow = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+  if (shellExecuteEx(&info)) return ConsentStart::started;
+  return GetLastError() == ERROR_CANCELLED ? ConsentStart::declined : ConsentStart::failed;
 }
 
 }  // namespace platform

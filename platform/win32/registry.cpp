@@ -9,13 +9,20 @@ HKEY ToHkey(platform::RegistryKey key) { return reinterpret_cast<HKEY>(key); }
 
 namespace platform {
 
-long RegistryCreateKey(RegistryKey parent, const char* name, RegistryKey* result) {
+long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result) {
   HKEY created = nullptr;
   DWORD disposition = 0;
   char emptyClass[] = "";
-  LONG status = RegCreateKeyExA(ToHkey(parent), name, 0, emptyClass, REG_OPTION_NON_VOLATILE,
-                                KEY_ALL_ACCESS, nullptr, &created, &disposition);
+  LONG status = RegCreateKeyExA(ToHkey(parent), name, 0, emptyClass, REG_OPTION_NON_VOLATILE, access, nullptr,
+                                &created, &disposition);
   if (status == ERROR_SUCCESS) *result = reinterpret_cast<RegistryKey>(created);
+  return status;
+}
+
+long RegistryOpenKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result) {
+  HKEY opened = nullptr;
+  LONG status = RegOpenKeyExA(ToHkey(parent), name, 0, access, &opened);
+  if (status == ERROR_SUCCESS) *result = reinterpret_cast<RegistryKey>(opened);
   return status;
 }
 

@@ -189,32 +189,36 @@ TEST_F(StartTest, ACopyThatFindsAnEndingCopyWaitsForItAndThenGoesOn) {
 namespace {
 
 constexpr const char* kMakerKey = "Software\\Corvath Productions";
+constexpr const char* kProductKey = "Software\\Corvath Productions\\Tarvo Demo";
+constexpr const char* kValuesKey = "Software\\Corvath Productions\\Tarvo Demo\\1.0";
 
-// The maker's key, made so that the Launcher may read it but neither write
-// values into it nor create keys below it, as for a player without the
-// right to change the machine's settings. Removed again at the end.
-class ReadOnlyMakerKey {
+// A key of HKLM whose access list denies everyone `denied` and allows
+// everything else, as an administrator sets it for players without the
+// right to change the machine's settings. The key is made when missing;
+// its access list is put back, and the Launcher's keys removed, at the end.
+class RestrictedKey {
  public:
-  ReadOnlyMakerKey() {
+  RestrictedKey(const char* path, DWORD denied) : path(path) {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kMakerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
       return;
-    made = SetAccess(key, KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
+    made = SetAccess(key, denied);
     RegCloseKey(key);
   }
-  ~ReadOnlyMakerKey() {
+  ~RestrictedKey() {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kMakerKey, 0, WRITE_DAC, &key) == ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, WRITE_DAC, &key) == ERROR_SUCCESS) {
       SetAccess(key, 0);
       RegCloseKey(key);
     }
     ResetLauncherKey();
   }
+  RestrictedKey(const RestrictedKey&) = delete;
+  RestrictedKey& operator=(const RestrictedKey&) = delete;
   bool Made() const { return made; }
 
  private:
-  // Everyone is denied `denied` and allowed everything else.
   static bool SetAccess(HKEY key, DWORD denied) {
     SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
     PSID everyone = nullptr;
@@ -242,20 +246,31 @@ class ReadOnlyMakerKey {
     return entry;
   }
 
+  const char* path;
   bool made = false;
 };
+
+// The access the key grants when asked for `access`: the status of a
+// create-or-open with it.
+LONG OpenWith(const char* path, DWORD access) {
+  HKEY probe = nullptr;
+  LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, access, nullptr, &probe, nullptr);
+  if (status == ERROR_SUCCESS) RegCloseKey(probe);
+  return status;
+}
 
 }  // namespace
 
 TEST_F(StartTest, ASettingsKeyThatCannotBeOpenedIsReportedBeforeTheLauncherStops) {
   GameFolder folder(TestName());
-  ReadOnlyMakerKey readOnly;
-  ASSERT_TRUE(readOnly.Made()) << "could not restrict the maker's key";
-  HKEY probe = nullptr;
-  LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kMakerKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &probe,
-                                nullptr);
-  if (status == ERROR_SUCCESS) RegCloseKey(probe);
-  ASSERT_EQ(status, ERROR_ACCESS_DENIED) << "the restricted key still opens with full access";
+  // The product's own key, where the values live, may be read but not
+  // written. (A read-only maker's key without the keys below it would do
+  // on Windows, which refuses to create a key through a handle without the
+  // right to; Wine creates it. The host tests hold that case.)
+  RestrictedKey readOnly(kValuesKey, KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
+  ASSERT_TRUE(readOnly.Made()) << "could not restrict the product's own key";
+  ASSERT_EQ(OpenWith(kValuesKey, KEY_QUERY_VALUE | KEY_SET_VALUE), ERROR_ACCESS_DENIED)
+      << "the restricted key still opens for writing";
 
   LauncherProcess launcher(folder, "-GOGAME");
   HWND box = launcher.WaitForWindow(kMessageCaption);
@@ -267,4 +282,25 @@ TEST_F(StartTest, ASettingsKeyThatCannotBeOpenedIsReportedBeforeTheLauncherStops
   PressButton(box, IDOK);
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(0));
   EXPECT_TRUE(folder.ClientLines().empty()) << "nothing may be started without settings";
+}
+
+// An administrator let plain accounts keep the settings by making only the
+// product's own key writable: the keys above it may be read and get keys
+// below them, nothing else.
+TEST_F(StartTest, WithOnlyTheProductsOwnKeyWritableTheLauncherCountsItsRunAndStartsTheGame) {
+  GameFolder folder(TestName());
+  MarkAsRunBefore(folder);
+  constexpr DWORD kAllButReadAndCreate = KEY_ALL_ACCESS & ~(KEY_READ | KEY_CREATE_SUB_KEY);
+  RestrictedKey maker(kMakerKey, kAllButReadAndCreate);
+  RestrictedKey product(kProductKey, kAllButReadAndCreate);
+  ASSERT_TRUE(maker.Made() && product.Made()) << "could not restrict the maker's and the product's keys";
+  for (const char* path : {kMakerKey, kProductKey})
+    ASSERT_EQ(OpenWith(path, KEY_ALL_ACCESS), ERROR_ACCESS_DENIED) << path << " still opens with full access";
+  ASSERT_EQ(OpenWith(kValuesKey, KEY_ALL_ACCESS), ERROR_SUCCESS) << "the product's own key should stay writable";
+
+  LauncherProcess launcher(folder, "-GOGAME");
+  EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1))
+      << "the Launcher could not open its settings with write access to its own key only";
+  EXPECT_EQ(folder.WaitForClientLines(1).size(), 1u) << "the game was not started";
+  EXPECT_EQ(ReadStoredNumber("Num Launcher Runs"), std::optional<DWORD>(2)) << "the run was not counted";
 }

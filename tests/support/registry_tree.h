@@ -5,14 +5,19 @@
 #include <windows.h>
 
 // Deletes `name` below `parent` and all its sub-keys; nothing when missing.
-inline void DeleteRegistryTree(HKEY parent, const char* name) {
+// True when the key is gone. A key that cannot be opened or deleted (its
+// access list refuses it) stays, and so do the keys above it.
+inline bool DeleteRegistryTree(HKEY parent, const char* name) {
   HKEY key;
-  if (RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+  LONG opened = RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key);
+  if (opened == ERROR_FILE_NOT_FOUND) return true;
+  if (opened != ERROR_SUCCESS) return false;
   char child[256];
+  bool childrenGone = true;
   for (DWORD length = sizeof child;
-       RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+       childrenGone && RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
        length = sizeof child)
-    DeleteRegistryTree(key, child);
+    childrenGone = DeleteRegistryTree(key, child);
   RegCloseKey(key);
-  RegDeleteKeyA(parent, name);
+  return childrenGone && RegDeleteKeyA(parent, name) == ERROR_SUCCESS;
 }

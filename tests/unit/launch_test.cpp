@@ -212,4 +212,55 @@ TEST_F(LaunchTest, ALineThatDoesNotFitTheBufferIsRefusedWhole) {
   EXPECT_EQ(host::ShownMessageBoxes()[0].text, "launch failed");
 }
 
+// A game set to run as administrator: the plain start answers "elevation
+// required", and the same line goes to the shell, which asks the player.
+TEST_F(LaunchTest, AGameThatMustRunElevatedIsStartedThroughTheConsentOfThePlayer) {
+  struct Case {
+    const char* what;
+    platform::ConsentStart answer;
+    bool launched;
+    std::size_t messages;  // message 6 shown or not
+  };
+  const Case cases[] = {
+      {"player agrees", platform::ConsentStart::started, true, 0},
+      {"player says no: back to the main window, no message", platform::ConsentStart::declined, false, 0},
+      {"the shell cannot start it either", platform::ConsentStart::failed, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    RunBefore();
+    TheLauncher().extraParams = "+name  Kai ";
+    host::RequireElevation(c.answer);
+    const std::string line = ComposeGameCommandLine("-gogame", false);
+    EXPECT_EQ(LaunchGame("-gogame", false), c.launched);
+    ASSERT_EQ(host::ConsentRequests().size(), 1u);
+    EXPECT_EQ(host::ConsentRequests()[0].first, "CLIENT.EXE");
+    EXPECT_EQ("CLIENT.EXE " + host::ConsentRequests()[0].second, line) << "the game must get the same line";
+    ASSERT_EQ(host::ShownMessageBoxes().size(), c.messages);
+    if (c.messages) {
+      EXPECT_EQ(host::ShownMessageBoxes()[0].text, "launch failed");
+    }
+  }
+}
+
+TEST(SplitCommandLineTest, TheProgramIsTheFirstWordAndTheRestIsKeptExactly) {
+  struct Case {
+    std::string line, program, parameters;
+  };
+  const Case cases[] = {
+      {"CLIENT.EXE -rez a  +x 1 ", "CLIENT.EXE", "-rez a  +x 1 "},
+      {"CLIENT.EXE", "CLIENT.EXE", ""},
+      {"CLIENT.EXE ", "CLIENT.EXE", ""},
+      {"\"C:\\Tarvo Demo\\CLIENT.EXE\" -x", "C:\\Tarvo Demo\\CLIENT.EXE", "-x"},
+      {"\"C:\\Tarvo Demo\\CLIENT.EXE\"", "C:\\Tarvo Demo\\CLIENT.EXE", ""},
+  };
+  for (const Case& c : cases) {
+    auto [program, parameters] = SplitCommandLine(c.line);
+    EXPECT_EQ(program, c.program) << c.line;
+    EXPECT_EQ(parameters, c.parameters) << c.line;
+  }
+}
+
 }  // namespace

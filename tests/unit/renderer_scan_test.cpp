@@ -144,6 +144,7 @@ TEST_F(RendererScanTest, ErrorModeIsSetForTheLoadAndRestoredWhateverTheOutcome) 
 }
 
 TEST_F(RendererScanTest, ScanLoadsEveryMatchInSearchOrderAndCountsTheGoodOnes) {
+  host::PutCurrentFolder("C:\\Games\\Tarvo");
   host::PutModule("B.REN", WithModes({MakeModeRecord(0, "b", "r", 1, 1, 1)}));
   host::PutFile("C.REN", "not a module");
   host::PutModule("A.REN", WithModes({MakeModeRecord(0, "a", "r", 1, 1, 1)}));
@@ -156,7 +157,11 @@ TEST_F(RendererScanTest, ScanLoadsEveryMatchInSearchOrderAndCountsTheGoodOnes) {
   ASSERT_EQ(config.renderers.size(), 2u);
   EXPECT_EQ(config.renderers[0]->fileName, "A.REN");
   EXPECT_EQ(config.renderers[1]->fileName, "B.REN");
-  EXPECT_EQ(host::Modules().loadAttempts, (std::vector<std::string>{"A.REN", "B.REN", "C.REN", "D.REN"}));
+  // Each by the full path of the file listed; the entries keep the bare
+  // names, which the game is given.
+  EXPECT_EQ(host::Modules().loadAttempts,
+            (std::vector<std::string>{"C:\\Games\\Tarvo\\A.REN", "C:\\Games\\Tarvo\\B.REN",
+                                      "C:\\Games\\Tarvo\\C.REN", "C:\\Games\\Tarvo\\D.REN"}));
   EXPECT_EQ(config.chosenRenderer, nullptr);
 }
 
@@ -166,10 +171,31 @@ TEST_F(RendererScanTest, ScanOfAnEmptyFolderAddsNothing) {
   EXPECT_TRUE(config.renderers.empty());
 }
 
-TEST_F(RendererScanTest, ModulesInAFolderAreLoadedByTheirBareName) {
+TEST_F(RendererScanTest, ModulesInAFolderAreLoadedFromThatFolder) {
   host::PutModule("plugins\\X.REN", WithModes({MakeModeRecord(0, "x", "r", 1, 1, 1)}));
-  EXPECT_EQ(ScanRenderers(config, "plugins"), 0) << "the bare name does not reach the folder's module";
-  EXPECT_EQ(host::Modules().loadAttempts, std::vector<std::string>{"X.REN"});
+  EXPECT_EQ(ScanRenderers(config, "plugins"), 1);
+  EXPECT_EQ(host::Modules().loadAttempts, std::vector<std::string>{"plugins\\X.REN"});
+  ASSERT_EQ(config.renderers.size(), 1u);
+  EXPECT_EQ(config.renderers[0]->fileName, "X.REN");
+}
+
+TEST(ListedModulePath, TheFileIsNamedByItsFolderAndOneBackslash) {
+  struct Case {
+    const char* currentFolder;
+    const char* directory;
+    const char* path;
+  } cases[] = {
+      {"C:\\Games\\Tarvo", nullptr, "C:\\Games\\Tarvo\\ADAPTER.REN"},
+      {"C:\\Games\\Tarvo", "", "C:\\Games\\Tarvo\\ADAPTER.REN"},
+      {"C:\\", "", "C:\\ADAPTER.REN"},
+      {"C:\\Games", "D:\\Mods\\", "D:\\Mods\\ADAPTER.REN"},
+      {"", "", "ADAPTER.REN"},  // the current folder cannot be read
+  };
+  for (const Case& c : cases) {
+    host::ResetPlatform();
+    host::PutCurrentFolder(c.currentFolder);
+    EXPECT_EQ(ListedModulePath(c.directory, "ADAPTER.REN"), c.path) << c.currentFolder << " " << (c.directory ? c.directory : "null");
+  }
 }
 
 TEST(RendererPattern, JoinsTheFolderWithOneBackslash) {

@@ -182,4 +182,48 @@ TEST(SettingsStoreOpenTest, SubKeysBaseAndRefusedLevels) {
   }
 }
 
+// What an account may do with each key of the chain, as an administrator
+// or Windows XP's defaults set it: plain accounts may only read
+// HKLM\Software; an administrator may have opened the keys below it.
+TEST(SettingsStoreOpenTest, EachLevelIsAskedOnlyForTheRightsTheStoreNeeds) {
+  constexpr std::uint32_t kRead = platform::kKeyRead;
+  constexpr std::uint32_t kReadAndCreate = platform::kKeyRead | platform::kKeyCreateSubKey;
+  constexpr std::uint32_t kValues = platform::kKeyRead | platform::kKeySetValue;
+  struct Case {
+    const char* what;
+    bool installed;  // the whole chain exists already
+    std::uint32_t maker, product, version;  // rights granted on each key
+    int expected;
+  };
+  const Case cases[] = {
+      {"only the values key writable", true, kRead, kRead, kValues, 1},
+      {"maker and product may get subkeys, values key made on the first run", false, kReadAndCreate,
+       kReadAndCreate, kValues, 1},
+      {"values key read-only", true, kRead, kRead, kRead, 0},
+      {"product key missing below a read-only maker key", false, kRead, kRead, kValues, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::ResetPlatform();
+    host::PutRegistryKey("HKLM\\Software");
+    host::LimitKeyRights("HKLM\\Software", kRead);
+    host::PutRegistryKey("HKLM\\Software\\Maker");
+    host::LimitKeyRights("HKLM\\Software\\Maker", c.maker);
+    if (c.installed) {
+      host::PutRegistryKey("HKLM\\Software\\Maker\\Game");
+      host::PutRegistryKey("HKLM\\Software\\Maker\\Game\\1.0");
+    }
+    host::LimitKeyRights("HKLM\\Software\\Maker\\Game", c.product);
+    host::LimitKeyRights("HKLM\\Software\\Maker\\Game\\1.0", c.version);
+    SettingsStore store;
+    EXPECT_EQ(store.Open("Maker", "Game", "1.0", nullptr, platform::kRegistryLocalMachine, nullptr), c.expected);
+    if (c.expected) {
+      EXPECT_EQ(store.SetInt("Runs", 3), 1);
+      EXPECT_EQ(store.GetInt("Runs", 0), 3u);
+      store.Close();
+    }
+    EXPECT_EQ(host::OpenRegistryHandles(), 0) << "handles left open";
+  }
+}
+
 }  // namespace

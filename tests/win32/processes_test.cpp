@@ -1,11 +1,14 @@
 // tests/win32/processes_test.cpp: the process seam over the real process
 // snapshot: this process is listed, and its own executable, which is read
-// without a module snapshot, is what a module snapshot reports.
+// without a module snapshot, is what a module snapshot reports; and the
+// start through the shell that an elevated game needs.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,37 @@ TEST(ProcessesTest, OwnExecutableIsWhatAModuleSnapshotReports) {
     EXPECT_EQ(image.moduleName, first.szModule);
     EXPECT_EQ(image.exePath, first.szExePath);
   }
+}
+
+// Windows asks for consent inside ShellExecuteExA, which Wine never does;
+// what can be seen here is that the shell finds the program as the plain
+// start would and hands it the argument text unchanged.
+TEST(ProcessesTest, AStartThroughTheShellFindsTheGameAndPassesTheArgumentsOn) {
+  char temp[MAX_PATH];
+  ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+  const std::string folder = std::string(temp) + "tarvo consent start";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string log = folder + "\\client_log.txt";
+  DeleteFileA(log.c_str());
+  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, (folder + "\\CLIENT.EXE").c_str(), FALSE)) << GetLastError();
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+  SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
+
+  EXPECT_EQ(platform::StartProcessWithConsent("NO_SUCH_GAME.EXE", "-x"), platform::ConsentStart::failed);
+  const std::string arguments = "-windowtitle \"Tarvo Demo\" +name  Kai ";
+  ASSERT_EQ(platform::StartProcessWithConsent("CLIENT.EXE", arguments), platform::ConsentStart::started);
+  std::string line;
+  for (int waited = 0; waited < 15000 && line.empty(); waited += 50) {
+    Sleep(50);
+    std::ifstream in(log, std::ios::binary);
+    line.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  SetCurrentDirectoryA(previous);
+  ASSERT_FALSE(line.empty()) << "the game recorded no start in " << log;
+  EXPECT_NE(line.find("CLIENT.EXE"), std::string::npos) << line;
+  EXPECT_EQ(line.substr(line.size() - arguments.size() - 1), arguments + "\n") << line;
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// tests/win32/library_search_test.cpp: after start-up's library-search set-up,
+// a library that lies only in the current folder is not found by its name,
+// and is still loaded by its full path (as the renderer modules are).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "platform/win32/library_search.h"
+
+namespace {
+
+TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) {
+  char temp[MAX_PATH];
+  ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+  const std::string folder = std::string(temp) + "tarvo library search";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string planted = folder + "\\PLANTED.DLL";
+  ASSERT_TRUE(CopyFileA(TARVO_MODULE_PATH, planted.c_str(), FALSE)) << GetLastError();
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+
+  HMODULE before = LoadLibraryA("PLANTED.DLL");
+  ASSERT_NE(before, nullptr) << "the fixture is wrong: the current folder was never searched";
+  FreeLibrary(before);
+
+  platform::KeepCurrentFolderOutOfLibrarySearch();
+  HMODULE byName = LoadLibraryA("PLANTED.DLL");
+  if (byName) FreeLibrary(byName);
+  EXPECT_EQ(byName, nullptr) << "a library in the current folder was still found by its name";
+  HMODULE byPath = LoadLibraryA(planted.c_str());
+  EXPECT_NE(byPath, nullptr) << "the full path no longer loads, error " << GetLastError();
+  if (byPath) FreeLibrary(byPath);
+  SetCurrentDirectoryA(previous);
+}
+
+}  // namespace
