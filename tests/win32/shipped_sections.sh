@@ -17,7 +17,10 @@ for file in "$launcher" "$@"; do
     echo "$(basename "$file"): no debug sections"
   fi
 done
-if "$objdump" -p "$launcher" | grep -q 'TERMINAL_SERVICE_AWARE'; then
+# Read whole before matching: grep -q would stop early and, under pipefail,
+# fail the pipe through objdump's broken pipe.
+headers=$("$objdump" -p "$launcher")
+if grep -q 'TERMINAL_SERVICE_AWARE' <<<"$headers"; then
   echo "$(basename "$launcher"): terminal-server aware"
 else
   echo "FAIL: $(basename "$launcher") is not marked terminal-server aware"
