@@ -39,21 +39,6 @@ void AddTestModule(const GameFolder& folder, const char* module) {
   ASSERT_TRUE(CopyFileA(TestModulePath(module).c_str(), folder.PathOf(module).c_str(), FALSE)) << module;
 }
 
-// Another process's list box: its texts must be read as UTF-16.
-std::vector<std::string> ListItems(HWND dialog, int id) {
-  HWND list = GetDlgItem(dialog, id);
-  std::vector<std::string> items;
-  LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    wchar_t text[256] = L"";
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    char narrow[512] = "";
-    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
-    items.push_back(narrow);
-  }
-  return items;
-}
-
 std::string SelectedItem(HWND dialog, int id) {
   LRESULT index = SendMessageW(GetDlgItem(dialog, id), LB_GETCURSEL, 0, 0);
   auto items = ListItems(dialog, id);

@@ -113,6 +113,8 @@ void PressButton(HWND dialog, int controlId);
 // The text of a window or control.
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);
+// The texts of a list box of another process's dialog, in order.
+std::vector<std::string> ListItems(HWND dialog, int listId);
 // The message text of a message box (its static texts, joined).
 std::string MessageBoxText(HWND box);
 // Selects a list item as a click does: select, then report the change to

@@ -18,21 +18,6 @@ constexpr const char* kDisplayTitle = "Tarvo Demo Display Settings";
 constexpr int kDisplayButton = 9;
 constexpr int kRendererList = 1034;
 
-// Another process's list box: its texts must be read as UTF-16.
-std::vector<std::string> ListItems(HWND dialog, int id) {
-  HWND list = GetDlgItem(dialog, id);
-  std::vector<std::string> items;
-  LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    wchar_t text[256] = L"";
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    char narrow[512] = "";
-    WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof narrow, nullptr, nullptr);
-    items.push_back(narrow);
-  }
-  return items;
-}
-
 // What one run offered and started.
 struct RunSeen {
   std::vector<std::string> renderers;  // or the message that came instead

@@ -7,19 +7,15 @@
 #include <string>
 
 #include "platform/win32/library_search.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) {
-  char temp[MAX_PATH];
-  ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-  const std::string folder = std::string(temp) + "tarvo library search";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  const std::string planted = folder + "\\PLANTED.DLL";
+  CurrentScratchFolder folder("tarvo library search");
+  ASSERT_TRUE(folder.Entered());
+  const std::string planted = folder.PathOf("PLANTED.DLL");
   ASSERT_TRUE(CopyFileA(TARVO_MODULE_PATH, planted.c_str(), FALSE)) << GetLastError();
-  char previous[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, previous);
-  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
 
   HMODULE before = LoadLibraryA("PLANTED.DLL");
   ASSERT_NE(before, nullptr) << "the fixture is wrong: the current folder was never searched";
@@ -32,7 +28,6 @@ TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) 
   HMODULE byPath = LoadLibraryA(planted.c_str());
   EXPECT_NE(byPath, nullptr) << "the full path no longer loads, error " << GetLastError();
   if (byPath) FreeLibrary(byPath);
-  SetCurrentDirectoryA(previous);
 }
 
 }  // namespace

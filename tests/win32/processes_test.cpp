@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/processes.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -46,16 +47,11 @@ TEST(ProcessesTest, OwnExecutableIsWhatAModuleSnapshotReports) {
 // what can be seen here is that the shell finds the program as the plain
 // start would and hands it the argument text unchanged.
 TEST(ProcessesTest, AStartThroughTheShellFindsTheGameAndPassesTheArgumentsOn) {
-  char temp[MAX_PATH];
-  ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
-  const std::string folder = std::string(temp) + "tarvo consent start";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  const std::string log = folder + "\\client_log.txt";
+  CurrentScratchFolder folder("tarvo consent start");
+  ASSERT_TRUE(folder.Entered());
+  const std::string log = folder.PathOf("client_log.txt");
   DeleteFileA(log.c_str());
-  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, (folder + "\\CLIENT.EXE").c_str(), FALSE)) << GetLastError();
-  char previous[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, previous);
-  ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, folder.PathOf("CLIENT.EXE").c_str(), FALSE)) << GetLastError();
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
 
   EXPECT_EQ(platform::StartProcessWithConsent("NO_SUCH_GAME.EXE", "-x"), platform::ConsentStart::failed);
@@ -67,7 +63,6 @@ TEST(ProcessesTest, AStartThroughTheShellFindsTheGameAndPassesTheArgumentsOn) {
     std::ifstream in(log, std::ios::binary);
     line.assign(std::istreambuf_iterator<char>(in), {});
   }
-  SetCurrentDirectoryA(previous);
   ASSERT_FALSE(line.empty()) << "the game recorded no start in " << log;
   EXPECT_NE(line.find("CLIENT.EXE"), std::string::npos) << line;
   EXPECT_EQ(line.substr(line.size() - arguments.size() - 1), arguments + "\n") << line;
