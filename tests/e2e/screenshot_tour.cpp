@@ -17,6 +17,7 @@ constexpr int kPlayButton = 1;
 constexpr int kDisplayButton = 9;
 constexpr int kAdvancedButton = 1007;
 constexpr int kQuitButton = 2;
+constexpr int kMakerLink = 1011;
 constexpr int kHelpButton = 1069;
 constexpr int kCardsButton = 1066;
 constexpr int kInfoList = 1072;
@@ -94,6 +95,16 @@ int main(int argc, char** argv) {
 
   HWND main = tour.Shoot(launcher, kMainWindowTitle, "main-window");
   if (main == nullptr) return 1;
+
+  // The maker's link with the keyboard focus, as Tab leaves it: the dialog
+  // manager moves the focus, and the label is told to show focus cues (a
+  // Tab does that on Windows; Wine passes the dialog's cue state on to no
+  // control).
+  HWND makerLink = GetDlgItem(main, kMakerLink);
+  PostMessageA(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(makerLink), TRUE);
+  SendMessageA(makerLink, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  tour.Shoot(launcher, kMainWindowTitle, "main-window-link-focus");
+  PostMessageA(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, kPlayButton)), TRUE);
 
   PressButton(main, kDisplayButton);
   Tour::Close(tour.Shoot(launcher, kMessageCaption, "display-warning"), IDOK);
