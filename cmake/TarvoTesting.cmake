@@ -7,6 +7,10 @@ if(WIN32)
   add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   target_compile_options(gtest PRIVATE -w)
   target_compile_options(gtest_main PRIVATE -w)
+  # The win32-thread compiler's runtime has no std::mutex; GoogleTest takes
+  # its one use of it, Notification, from tests/support/gtest_notification.h.
+  target_compile_definitions(gtest PUBLIC GTEST_HAS_NOTIFICATION_=1)
+  target_compile_options(gtest PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/support/gtest_notification.h)
   set(TARVO_GTEST gtest gtest_main)
 else()
   find_package(GTest REQUIRED)

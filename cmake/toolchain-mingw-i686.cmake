@@ -1,10 +1,12 @@
-# Cross toolchain: 32-bit Windows programs from Debian's mingw-w64 i686 compiler
-# (the posix-thread variant, whose C++ runtime links statically without a DLL).
+# Cross toolchain: 32-bit Windows programs from Debian's mingw-w64 i686 compiler,
+# its win32-thread variant: the programs use no threads, and this variant's
+# static C++ runtime pulls in no thread library (the posix variant's imports
+# GetTickCount64, which Windows XP lacks).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake make ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+  g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686
   mingw-w64-i686-dev
   wine wine32:i386 fonts-wine
   xvfb xauth x11-utils xdotool imagemagick unzip

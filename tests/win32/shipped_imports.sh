@@ -29,6 +29,6 @@ for file in "$@"; do
 done
 if [ "$status" -ne 0 ]; then
   echo "Add a function to the list only when Windows XP SP3 exports it; otherwise look it up at run"
-  echo "time, or give it an import slot of our own as platform/win32/xp_imports.cpp does."
+  echo "time."
 fi
 exit $status
