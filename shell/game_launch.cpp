@@ -48,14 +48,12 @@ std::string ComposeGameCommandLine(const char* launcherCommandLine, bool multipl
 // The first word of a command line (quoted or not) and the text after the
 // blank that ends it, kept exactly.
 std::pair<std::string, std::string> SplitCommandLine(const std::string& line) {
-  std::size_t end = 0;
   if (!line.empty() && line[0] == '"') {
     std::size_t close = line.find('"', 1);
-    std::string program = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
-    end = close == std::string::npos ? line.size() : close + 1;
-    return {program, end < line.size() ? line.substr(end + 1) : std::string{}};
+    if (close == std::string::npos) return {line.substr(1), {}};
+    return {line.substr(1, close - 1), close + 1 < line.size() ? line.substr(close + 2) : std::string{}};
   }
-  end = line.find(' ');
+  std::size_t end = line.find(' ');
   if (end == std::string::npos) return {line, {}};
   return {line.substr(0, end), line.substr(end + 1)};
 }

@@ -4,10 +4,9 @@
 #include <new>
 
 #include "platform/folders.h"
+#include "support/ascii_case.h"
 
 namespace {
-
-char FoldedLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The name without its trailing backslashes: "C:\\" and "C:" compare alike,
 // as do "\\\\server\\share\\" and "\\\\server\\share".
@@ -37,13 +36,7 @@ std::string ProgramFolderOf(const std::string& programPath) {
 }
 
 bool SameFolderName(const std::string& first, const std::string& second) {
-  std::string a = WithoutTrailingBackslashes(first);
-  std::string b = WithoutTrailingBackslashes(second);
-  if (a.size() != b.size()) return false;
-  for (std::string::size_type i = 0; i < a.size(); ++i) {
-    if (FoldedLetter(a[i]) != FoldedLetter(b[i])) return false;
-  }
-  return true;
+  return EqualIgnoringCase(WithoutTrailingBackslashes(first), WithoutTrailingBackslashes(second).c_str());
 }
 
 void EnterProgramFolder() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_name.h"
+#include "platform/folders.h"
 #include "platform/win32/shell_com.h"
 #include "platform/win32/system_library.h"
 
@@ -39,10 +40,9 @@ STARTUPINFOA StartupInformationForTheGame() {
 }
 
 bool ReadOwnExecutable(platform::ProcessImage& image) {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return false;  // cut short: let the snapshot tell
-  image = {platform::FileNamePart(path), path};
+  std::string path = platform::ProgramFilePath();
+  if (path.empty()) return false;  // not read whole: let the snapshot tell
+  image = {platform::FileNamePart(path.c_str()), path};
   return true;
 }
 
