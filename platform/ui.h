@@ -15,6 +15,10 @@ constexpr unsigned kBoxIconExclamation = 0x30;
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
 
+// Loads the system's common controls, which make the standard controls of
+// every dialog and message box. Called once, before the first window.
+void LoadCommonControls();
+
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style);
 
 // Loads string `id` of `module`'s string table into `buffer`, at most

@@ -113,6 +113,9 @@ int RunLauncherSteps(platform::ModuleHandle instance, const char* commandLine) {
 // through the runtime's abort box; the run stops instead, as a start that
 // cannot go on does, and leaves nothing open.
 int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
+  // Before any window or message box: on Windows XP the program's
+  // controls exist only once it has loaded them.
+  platform::LoadCommonControls();
   platform::InstanceLock lock = nullptr;
   int code = 0;
   try {

@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include "display/display_opening.h"
 #include "options/advanced_options.h"
@@ -120,9 +121,10 @@ BOOL OnCommand(HWND window, WPARAM command) {
 
 INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   PictureFrame frame;
-  // Mouse positions as two unsigned 16-bit halves.
-  int x = LOWORD(lParam);
-  int y = HIWORD(lParam);
+  // Mouse positions are signed: left of or above the client area (another
+  // screen, a captured pointer) they are negative.
+  int x = GET_X_LPARAM(lParam);
+  int y = GET_Y_LPARAM(lParam);
   switch (message) {
     case WM_INITDIALOG:
       InitMainWindow(window);

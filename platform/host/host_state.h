@@ -86,6 +86,8 @@ struct HostState {
   std::vector<int> queuedAnswers;
   DialogHandler dialogHandler;
   std::vector<std::string> dialogsRun;
+  bool commonControlsLoaded = false;
+  std::vector<std::string> windowsBeforeCommonControls;
   std::vector<std::string> loadedCursors;
 
   std::vector<std::string> openedAddresses;

@@ -2,6 +2,7 @@
 #include "platform/ui.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <map>
 #include <string>
@@ -25,6 +26,16 @@ void RegisterDialogProcedure(const char* templateName, DLGPROC procedure) {
 DLGPROC FindDialogProcedure(const char* templateName) {
   auto it = DialogProcedures().find(templateName);
   return it == DialogProcedures().end() ? nullptr : it->second;
+}
+
+void LoadCommonControls() {
+  // The manifest asks for the version-6 controls. Vista and later load that
+  // library when a dialog first needs one of its classes; Windows XP does
+  // not, and there every dialog and message box of the program would fail
+  // to be created. Importing the library and registering the classes here
+  // is the documented way on every system.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
 }
 
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style) {
