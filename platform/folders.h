@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,13 @@ std::string ProgramFilePath();
 // trailing backslash, except at a root ("C:\\"); empty when it cannot be
 // read.
 std::string CurrentFolder();
+
+// The folders the system's process start looks in for a program named
+// without a folder, after the starting program's own folder and the current
+// one, in the order it looks: the system folder, the 16-bit system folder,
+// the Windows folder, then each folder of PATH. Folders that cannot be read
+// are left out.
+std::vector<std::string> SystemProgramFolders();
 
 // Makes `folder` the current folder; false when the system refuses (it does
 // not exist, no access).

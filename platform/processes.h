@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/handles.h"
+
 namespace platform {
 
 // One record of the system's process list.
@@ -61,11 +63,14 @@ enum class ConsentStart {
   failed,    // no process
 };
 
-// Starts `program` (found as the system finds the first word of a command
-// line) with the argument text `parameters` through the shell's default
+// Starts the program file `programPath` (a full path) with the argument
+// text `parameters` in the folder `folder` through the shell's default
 // verb, as Explorer starts a program the player opens, so that Windows asks
-// for consent when the program must run elevated. Environment and current
-// directory are this process's.
-ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters);
+// for consent when the program must run elevated. Windows brings its prompt
+// to the front only for a caller that shows a visible, active window of its
+// own: `owner` is that window (null: the prompt may only flash on the
+// taskbar). The environment is this process's.
+ConsentStart StartProcessWithConsent(const std::string& programPath, const std::string& parameters,
+                                     const std::string& folder, WindowHandle owner);
 
 }  // namespace platform

@@ -35,6 +35,22 @@ CursorHandle LoadCursorResource(ModuleHandle module, const char* name);
 // created.
 std::intptr_t RunDialog(ModuleHandle module, const char* templateName, WindowHandle owner);
 
+// A small window of the program's own, made from the dialog template
+// `templateName` and shown in front of the player for as long as the object
+// lives: the owner Windows needs for a prompt it shows on the program's
+// behalf. Handle() is null when it could not be made.
+class FrontWindow {
+ public:
+  FrontWindow(ModuleHandle module, const char* templateName);
+  ~FrontWindow();
+  FrontWindow(const FrontWindow&) = delete;
+  FrontWindow& operator=(const FrontWindow&) = delete;
+  WindowHandle Handle() const { return window; }
+
+ private:
+  WindowHandle window;
+};
+
 // Shows the wait cursor while an object of this class lives.
 class WaitCursor {
  public:

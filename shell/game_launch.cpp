@@ -8,9 +8,11 @@
 #include "options/detail_level.h"
 #include "options/switch_table.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/keyboard.h"
 #include "platform/processes.h"
 #include "platform/ui.h"
+#include "shell/program_search.h"
 #include "state/launcher_state.h"
 
 void ChooseRezName() {
@@ -75,7 +77,15 @@ GameStart StartGame(const std::string& line) {
       break;
   }
   auto [program, parameters] = SplitCommandLine(line);
-  switch (platform::StartProcessWithConsent(program, parameters)) {
+  // The shell is handed the very file the plain start would have run, and
+  // the folder the game would have inherited, which an elevated program
+  // does not inherit.
+  const std::string path = FindProgramAsProcessStartDoes(program);
+  if (path.empty()) return GameStart::failed;
+  // By now the main window has ended ("-GOGAME" never had one), and Windows
+  // shows the prompt in front only over a visible window of the Launcher.
+  platform::FrontWindow asking(TheLauncher().instance, kStartingWindow);
+  switch (platform::StartProcessWithConsent(path, parameters, platform::CurrentFolder(), asking.Handle())) {
     case platform::ConsentStart::started:
       return GameStart::started;
     case platform::ConsentStart::declined:

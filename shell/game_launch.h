@@ -29,5 +29,9 @@ std::pair<std::string, std::string> SplitCommandLine(const std::string& line);
 // the start failed (message 6 has been shown then).
 bool LaunchGame(const char* launcherCommandLine, bool multiplayer);
 
+// The window shown while Windows asks the player to let the game run as
+// administrator.
+constexpr const char* kStartingWindow = "STARTING";
+
 // String-table id of the message shown when the game cannot be started.
 constexpr unsigned kMessageLaunchFailed = 6;

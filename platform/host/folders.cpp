@@ -39,6 +39,11 @@ bool SetCurrentFolder(const std::string& folder) {
   return true;
 }
 
+std::vector<std::string> SystemProgramFolders() {
+  host::SystemAllocations system;
+  return host::State().systemProgramFolders;
+}
+
 std::string LongPathForm(const std::string& path) {
   host::SystemAllocations system;
   const auto& forms = host::State().longPathForms;
@@ -55,6 +60,7 @@ void PutCurrentFolder(const std::string& folder) { State().currentFolder = folde
 void PutLongPathForm(const std::string& path, const std::string& longForm) {
   State().longPathForms[Lower(path)] = longForm;
 }
+void PutSystemProgramFolders(std::vector<std::string> folders) { State().systemProgramFolders = std::move(folders); }
 void FailFolderChanges(bool fail) { State().failFolderChanges = fail; }
 const std::vector<FolderChange>& FolderChanges() { return State().folderChanges; }
 

@@ -60,6 +60,8 @@ void SetProgramFilePath(const std::string& path);
 void PutCurrentFolder(const std::string& folder);
 // The long form LongPathForm gives for a path (any other path is its own).
 void PutLongPathForm(const std::string& path, const std::string& longForm);
+// What SystemProgramFolders reports (none unless put).
+void PutSystemProgramFolders(std::vector<std::string> folders);
 // SetCurrentFolder fails while set.
 void FailFolderChanges(bool fail);
 struct FolderChange {
@@ -90,8 +92,15 @@ void FailProcessStarts(bool fail);
 // elevation required, and a start with consent ends with `answer` (a
 // started one is also recorded in StartedProcesses as "program parameters").
 void RequireElevation(platform::ConsentStart answer);
-// The starts with consent asked for: program and parameters.
-const std::vector<std::pair<std::string, std::string>>& ConsentRequests();
+// A start with consent as the shell was asked for it.
+struct ConsentRequest {
+  std::string programPath;
+  std::string parameters;
+  std::string folder;
+  std::string ownerTemplate;  // the template of the owner window; empty: no window of the program's
+  bool ownerInFront = false;  // the owner was shown in front of the player when the shell was asked
+};
+const std::vector<ConsentRequest>& ConsentRequests();
 // Lets the process show a window that can be brought forward.
 void GiveProcessAWindow(std::uint32_t processId);
 // Every process asked to bring its window forward, in order.

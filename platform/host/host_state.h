@@ -58,6 +58,7 @@ struct HostState {
   std::string programFilePath;
   std::string currentFolder;
   std::map<std::string, std::string> longPathForms;  // lower-cased path -> long form
+  std::vector<std::string> systemProgramFolders;
   bool failFolderChanges = false;
   std::vector<FolderChange> folderChanges;
 
@@ -70,7 +71,7 @@ struct HostState {
   bool failProcessStarts = false;
   // set: every program must run elevated, and the consent ends so
   std::optional<platform::ConsentStart> consentAnswer;
-  std::vector<std::pair<std::string, std::string>> consentRequests;  // program, parameters
+  std::vector<ConsentRequest> consentRequests;
 
   std::map<std::string, HostInstanceLock> instanceLocks;  // by name, as given
   std::map<platform::InstanceLock, HostLockHandle> lockHandles;
@@ -87,6 +88,11 @@ struct HostState {
   DialogHandler dialogHandler;
   std::vector<std::string> dialogsRun;
   bool commonControlsLoaded = false;
+  // The window shown in front now (a FrontWindow), and the template each
+  // one was made from.
+  platform::WindowHandle frontWindow = nullptr;
+  int frontWindowsMade = 0;
+  std::map<platform::WindowHandle, std::string> frontWindowTemplates;
   std::vector<std::string> windowsBeforeCommonControls;
   std::vector<std::string> loadedCursors;
 

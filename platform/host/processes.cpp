@@ -45,12 +45,18 @@ ProcessStart StartProcess(const std::string& commandLine) {
   return ProcessStart::started;
 }
 
-ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters) {
+ConsentStart StartProcessWithConsent(const std::string& programPath, const std::string& parameters,
+                                     const std::string& folder, WindowHandle owner) {
   host::SystemAllocations system;
   auto& state = host::State();
-  state.consentRequests.push_back({program, parameters});
+  // What Windows would make of the owner at this moment: its prompt comes
+  // up in front only over a visible window in the foreground.
+  const bool ownerInFront = owner != nullptr && owner == state.frontWindow;
+  std::string ownerTemplate;
+  if (auto it = state.frontWindowTemplates.find(owner); it != state.frontWindowTemplates.end()) ownerTemplate = it->second;
+  state.consentRequests.push_back({programPath, parameters, folder, ownerTemplate, ownerInFront});
   ConsentStart answer = state.consentAnswer.value_or(ConsentStart::failed);
-  if (answer == ConsentStart::started) state.startedProcesses.push_back(program + " " + parameters);
+  if (answer == ConsentStart::started) state.startedProcesses.push_back(programPath + " " + parameters);
   return answer;
 }
 
@@ -64,6 +70,6 @@ int ModuleSnapshotsTaken() { return State().moduleSnapshots; }
 const std::vector<std::string>& StartedProcesses() { return State().startedProcesses; }
 void FailProcessStarts(bool fail) { State().failProcessStarts = fail; }
 void RequireElevation(platform::ConsentStart answer) { State().consentAnswer = answer; }
-const std::vector<std::pair<std::string, std::string>>& ConsentRequests() { return State().consentRequests; }
+const std::vector<ConsentRequest>& ConsentRequests() { return State().consentRequests; }
 
 }  // namespace host

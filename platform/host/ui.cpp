@@ -66,6 +66,21 @@ std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle own
   return state.dialogHandler(templateName, owner);
 }
 
+FrontWindow::FrontWindow(ModuleHandle, const char* templateName) : window(nullptr) {
+  host::SystemAllocations system;
+  auto& state = host::State();
+  NoteWindowCreated(std::string("window ") + templateName);
+  static char handles[64];
+  window = &handles[state.frontWindowsMade++ % 64];
+  state.frontWindow = window;
+  state.frontWindowTemplates[window] = templateName;
+}
+
+FrontWindow::~FrontWindow() {
+  auto& state = host::State();
+  if (state.frontWindow == window) state.frontWindow = nullptr;
+}
+
 WaitCursor::WaitCursor() : previous(nullptr) {}
 WaitCursor::~WaitCursor() = default;
 

@@ -31,6 +31,46 @@ std::string CurrentFolder() {
   return std::string(folder.data(), length);
 }
 
+namespace {
+
+// GetSystemDirectoryA and GetWindowsDirectoryA: the length without the
+// terminator, or 0 when the folder cannot be read whole.
+std::string SystemFolderOf(UINT(WINAPI* read)(LPSTR, UINT)) {
+  char folder[MAX_PATH];
+  UINT length = read(folder, MAX_PATH);
+  return length == 0 || length >= MAX_PATH ? std::string() : std::string(folder, length);
+}
+
+std::string EnvironmentText(const char* name) {
+  DWORD needed = GetEnvironmentVariableA(name, nullptr, 0);
+  if (needed == 0) return std::string();
+  std::vector<char> text(needed);
+  DWORD length = GetEnvironmentVariableA(name, text.data(), needed);
+  return length == 0 || length >= needed ? std::string() : std::string(text.data(), length);
+}
+
+}  // namespace
+
+std::vector<std::string> SystemProgramFolders() {
+  std::vector<std::string> folders;
+  std::string system = SystemFolderOf(GetSystemDirectoryA);
+  std::string windows = SystemFolderOf(GetWindowsDirectoryA);
+  if (!system.empty()) folders.push_back(system);
+  if (!windows.empty()) folders.push_back(windows + (windows.back() == '\\' ? "SYSTEM" : "\\SYSTEM"));
+  if (!windows.empty()) folders.push_back(windows);
+  // PATH's folders are separated by semicolons; a folder may be quoted.
+  const std::string path = EnvironmentText("PATH");
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = path.find(';', start);
+    if (end == std::string::npos) end = path.size();
+    std::string folder = path.substr(start, end - start);
+    if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') folder = folder.substr(1, folder.size() - 2);
+    if (!folder.empty()) folders.push_back(folder);
+    start = end + 1;
+  }
+  return folders;
+}
+
 bool SetCurrentFolder(const std::string& folder) { return SetCurrentDirectoryA(folder.c_str()) != FALSE; }
 
 std::string LongPathForm(const std::string& path) {

@@ -109,16 +109,11 @@ ProcessStart StartProcess(const std::string& commandLine) {
   return ProcessStart::started;
 }
 
-ConsentStart StartProcessWithConsent(const std::string& program, const std::string& parameters) {
+ConsentStart StartProcessWithConsent(const std::string& programPath, const std::string& parameters,
+                                     const std::string& folder, WindowHandle owner) {
   static const auto shellExecuteEx =
       SystemLibraryFunction<decltype(&ShellExecuteExA)>("SHELL32.DLL", "ShellExecuteExA");
   if (shellExecuteEx == nullptr) return ConsentStart::failed;
-  // The program is looked up as CreateProcessA looked it up (this program's
-  // folder first, then the current one, the system's folders and PATH), so
-  // that the shell starts the file the first try found.
-  char path[MAX_PATH];
-  DWORD length = SearchPathA(nullptr, program.c_str(), ".exe", MAX_PATH, path, nullptr);
-  if (length == 0 || length >= MAX_PATH) return ConsentStart::failed;
   StartComForShell();
   const STARTUPINFOA startup = StartupInformationForTheGame();
   SHELLEXECUTEINFOA info{};
@@ -127,8 +122,13 @@ ConsentStart StartProcessWithConsent(const std::string& program, const std::stri
   // before this call returns. Failures are told by the Launcher's own
   // message, not the shell's.
   info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-  info.lpFile = path;
+  // The consent prompt comes to the front only over a visible, active
+  // window of the caller; without one it only flashes on the taskbar.
+  info.hwnd = static_cast<HWND>(owner);
+  info.lpFile = programPath.c_str();
   info.lpParameters = parameters.c_str();
+  // An elevated program does not inherit this process's current folder.
+  info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
   info.nShow = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
   if (shellExecuteEx(&info)) return ConsentStart::started;
   return GetLastError() == ERROR_CANCELLED ? ConsentStart::declined : ConsentStart::failed;

@@ -57,6 +57,29 @@ std::intptr_t RunDialog(ModuleHandle module, const char* templateName, WindowHan
   return DialogBoxParamA(static_cast<HINSTANCE>(module), templateName, static_cast<HWND>(owner), procedure, 0);
 }
 
+namespace {
+
+// The window only shows its text: nothing to answer.
+INT_PTR CALLBACK FrontWindowProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+}  // namespace
+
+FrontWindow::FrontWindow(ModuleHandle module, const char* templateName)
+    : window(CreateDialogParamA(static_cast<HINSTANCE>(module), templateName, nullptr, FrontWindowProc, 0)) {
+  if (window == nullptr) return;
+  HWND shown = static_cast<HWND>(window);
+  ShowWindow(shown, SW_SHOWNORMAL);
+  // The player just started the Launcher or pressed one of its buttons, so
+  // Windows lets it choose the foreground window.
+  SetForegroundWindow(shown);
+  // Painted now: while the shell asks, nothing pumps this window's messages.
+  UpdateWindow(shown);
+}
+
+FrontWindow::~FrontWindow() {
+  if (window != nullptr) DestroyWindow(static_cast<HWND>(window));
+}
+
 WaitCursor::WaitCursor() : previous(SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)))) {}  // IDC_WAIT
 WaitCursor::~WaitCursor() { SetCursor(static_cast<HCURSOR>(previous)); }
 

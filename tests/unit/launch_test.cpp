@@ -4,6 +4,7 @@
 
 #include "options/switch_table.h"
 #include "shell/game_launch.h"
+#include "shell/program_search.h"
 #include "shell/start_flags.h"
 #include "tests/unit/launcher_fixture.h"
 
@@ -213,7 +214,11 @@ TEST_F(LaunchTest, ALineThatDoesNotFitTheBufferIsRefusedWhole) {
 }
 
 // A game set to run as administrator: the plain start answers "elevation
-// required", and the same line goes to the shell, which asks the player.
+// required", and the same line goes to the shell, which asks the player. The
+// shell gets the file the plain start would have run, the folder the game
+// would have inherited, and a window of the Launcher's own shown in front,
+// over which Windows brings its prompt up (the main window has ended by
+// then, and a start straight to the game never had one).
 TEST_F(LaunchTest, AGameThatMustRunElevatedIsStartedThroughTheConsentOfThePlayer) {
   struct Case {
     const char* what;
@@ -231,17 +236,78 @@ TEST_F(LaunchTest, AGameThatMustRunElevatedIsStartedThroughTheConsentOfThePlayer
     TearDown();
     SetUp();
     RunBefore();
+    host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
+    host::PutCurrentFolder("C:\\Games\\Tarvo");
+    host::PutFile("C:\\Games\\Tarvo\\CLIENT.EXE", "");
     TheLauncher().extraParams = "+name  Kai ";
     host::RequireElevation(c.answer);
     const std::string line = ComposeGameCommandLine("-gogame", false);
     EXPECT_EQ(LaunchGame("-gogame", false), c.launched);
     ASSERT_EQ(host::ConsentRequests().size(), 1u);
-    EXPECT_EQ(host::ConsentRequests()[0].first, "CLIENT.EXE");
-    EXPECT_EQ("CLIENT.EXE " + host::ConsentRequests()[0].second, line) << "the game must get the same line";
+    const host::ConsentRequest& request = host::ConsentRequests()[0];
+    EXPECT_EQ(request.programPath, "C:\\Games\\Tarvo\\CLIENT.EXE");
+    EXPECT_EQ("CLIENT.EXE " + request.parameters, line) << "the game must get the same line";
+    EXPECT_EQ(request.folder, "C:\\Games\\Tarvo");
+    EXPECT_EQ(request.ownerTemplate, kStartingWindow) << "a window of the Launcher owns the prompt";
+    EXPECT_TRUE(request.ownerInFront) << "and it is shown in front while Windows asks";
     ASSERT_EQ(host::ShownMessageBoxes().size(), c.messages);
     if (c.messages) {
       EXPECT_EQ(host::ShownMessageBoxes()[0].text, "launch failed");
     }
+  }
+}
+
+TEST_F(LaunchTest, AnElevatedGameThatCannotBeFoundIsNotHandedToTheShell) {
+  RunBefore();
+  host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
+  host::PutCurrentFolder("C:\\Games\\Tarvo");
+  host::RequireElevation(platform::ConsentStart::started);
+  EXPECT_FALSE(LaunchGame("", false));
+  EXPECT_TRUE(host::ConsentRequests().empty());
+  ASSERT_EQ(host::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(host::ShownMessageBoxes()[0].text, "launch failed");
+}
+
+// CreateProcessA looks for a program named without a folder in the
+// starting program's folder, the current folder, the system folder, the
+// 16-bit system folder, the Windows folder and PATH, in that order, and
+// adds ".exe" to a name without an extension.
+TEST_F(LaunchTest, TheProgramIsFoundWhereTheProcessStartLooksInItsOrder) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> files;
+    const char* program;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the Launcher's folder before the current one",
+       {"C:\\Tarvo\\CLIENT.EXE", "D:\\Work\\CLIENT.EXE"}, "CLIENT.EXE", "C:\\Tarvo\\CLIENT.EXE"},
+      {"the current folder before the system's",
+       {"D:\\Work\\CLIENT.EXE", "C:\\WINDOWS\\system32\\CLIENT.EXE"}, "CLIENT.EXE", "D:\\Work\\CLIENT.EXE"},
+      {"the system folders in their order",
+       {"C:\\WINDOWS\\CLIENT.EXE", "C:\\WINDOWS\\SYSTEM\\CLIENT.EXE"}, "CLIENT.EXE",
+       "C:\\WINDOWS\\SYSTEM\\CLIENT.EXE"},
+      {"PATH last", {"E:\\Tools\\CLIENT.EXE"}, "CLIENT.EXE", "E:\\Tools\\CLIENT.EXE"},
+      {"\".exe\" added to a name without an extension", {"C:\\Tarvo\\CLIENT.exe"}, "CLIENT",
+       "C:\\Tarvo\\CLIENT.exe"},
+      {"no \".exe\" added to a name with one", {"C:\\Tarvo\\CLIENT.BIN.exe"}, "CLIENT.BIN", ""},
+      {"a relative folder is taken from the current folder", {"D:\\Work\\bin\\CLIENT.EXE"},
+       "bin\\CLIENT.EXE", "D:\\Work\\bin\\CLIENT.EXE"},
+      {"a full path stands alone", {"F:\\Game\\CLIENT.EXE", "C:\\Tarvo\\CLIENT.EXE"},
+       "F:\\Game\\CLIENT.EXE", "F:\\Game\\CLIENT.EXE"},
+      {"a folder of that name is no program", {}, "CLIENT.EXE", ""},
+      {"nowhere", {}, "CLIENT.EXE", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    host::SetProgramFilePath("C:\\Tarvo\\TARVODEM.EXE");
+    host::PutCurrentFolder("D:\\Work");
+    host::PutSystemProgramFolders({"C:\\WINDOWS\\system32", "C:\\WINDOWS\\SYSTEM", "C:\\WINDOWS", "E:\\Tools"});
+    host::PutDirectory("C:\\Tarvo\\CLIENT.EXE");
+    for (const char* file : c.files) host::PutFile(file, "");
+    EXPECT_EQ(FindProgramAsProcessStartDoes(c.program), c.expected);
   }
 }
 

@@ -57,8 +57,11 @@ void ExpectTextsFit(HWND dialog) {
   ReleaseDC(dialog, dc);
 }
 
+// Every dialog template of the Launcher.
+constexpr const char* kTemplates[] = {"TARVODEMO", "DISPLAY", "ADVANCED", "DETAIL", "ADV_HELP", "ADV_3D", "STARTING"};
+
 TEST(DialogTextFitTest, EveryTextFitsItsControl) {
-  for (const char* name : {"TARVODEMO", "DISPLAY", "ADVANCED", "DETAIL", "ADV_HELP", "ADV_3D"}) {
+  for (const char* name : kTemplates) {
     SCOPED_TRACE(name);
     // The templates alone: no procedure of the Launcher runs.
     HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), name, nullptr, PlainDialog, 0);
@@ -106,7 +109,7 @@ TemplateFont ReadTemplateFont(const char* name) {
 // the layout. "MS Shell Dlg" with DS_SHELLFONT is the system's scalable
 // dialog face (on Windows 9x, "MS Sans Serif" itself).
 TEST(DialogTextFitTest, EveryTemplateUsesTheScalableShellFont) {
-  for (const char* name : {"TARVODEMO", "DISPLAY", "ADVANCED", "DETAIL", "ADV_HELP", "ADV_3D"}) {
+  for (const char* name : kTemplates) {
     SCOPED_TRACE(name);
     TemplateFont font = ReadTemplateFont(name);
     EXPECT_EQ(font.style & DS_SHELLFONT, static_cast<DWORD>(DS_SHELLFONT)) << "style 0x" << std::hex << font.style;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/processes.h"
+#include "platform/ui.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -44,28 +45,54 @@ TEST(ProcessesTest, OwnExecutableIsWhatAModuleSnapshotReports) {
 }
 
 // Windows asks for consent inside ShellExecuteExA, which Wine never does;
-// what can be seen here is that the shell finds the program as the plain
-// start would and hands it the argument text unchanged.
-TEST(ProcessesTest, AStartThroughTheShellFindsTheGameAndPassesTheArgumentsOn) {
+// what can be seen here is that the shell starts the file it is given, in
+// the folder it is given (an elevated program does not inherit the current
+// one), and hands it the argument text unchanged.
+TEST(ProcessesTest, AStartThroughTheShellRunsTheGivenFileInTheGivenFolderWithTheArguments) {
   CurrentScratchFolder folder("tarvo consent start");
   ASSERT_TRUE(folder.Entered());
-  const std::string log = folder.PathOf("client_log.txt");
+  const std::string gameFolder = folder.PathOf("game");
+  CreateDirectoryA(gameFolder.c_str(), nullptr);
+  const std::string game = gameFolder + "\\CLIENT.EXE";
+  const std::string log = gameFolder + "\\client_log.txt";
   DeleteFileA(log.c_str());
-  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, folder.PathOf("CLIENT.EXE").c_str(), FALSE)) << GetLastError();
+  DeleteFileA(folder.PathOf("client_log.txt").c_str());
+  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, game.c_str(), FALSE)) << GetLastError();
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
 
-  EXPECT_EQ(platform::StartProcessWithConsent("NO_SUCH_GAME.EXE", "-x"), platform::ConsentStart::failed);
+  EXPECT_EQ(platform::StartProcessWithConsent(gameFolder + "\\NO_SUCH_GAME.EXE", "-x", gameFolder, nullptr),
+            platform::ConsentStart::failed);
   const std::string arguments = "-windowtitle \"Tarvo Demo\" +name  Kai ";
-  ASSERT_EQ(platform::StartProcessWithConsent("CLIENT.EXE", arguments), platform::ConsentStart::started);
+  ASSERT_EQ(platform::StartProcessWithConsent(game, arguments, gameFolder, nullptr), platform::ConsentStart::started);
   std::string line;
   for (int waited = 0; waited < 15000 && line.empty(); waited += 50) {
     Sleep(50);
     std::ifstream in(log, std::ios::binary);
     line.assign(std::istreambuf_iterator<char>(in), {});
   }
-  ASSERT_FALSE(line.empty()) << "the game recorded no start in " << log;
+  ASSERT_FALSE(line.empty()) << "the game recorded no start in its folder, " << log;
   EXPECT_NE(line.find("CLIENT.EXE"), std::string::npos) << line;
   EXPECT_EQ(line.substr(line.size() - arguments.size() - 1), arguments + "\n") << line;
+  EXPECT_EQ(GetFileAttributesA(folder.PathOf("client_log.txt").c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the game ran in the Launcher's current folder, not the one it was given";
+}
+
+// The window that owns the consent prompt: Windows brings the prompt up in
+// front only over a visible, active window of the program that asks.
+TEST(ProcessesTest, TheWindowShownWhileWindowsAsksIsVisibleAndInFrontUntilItGoes) {
+  HWND shown = nullptr;
+  {
+    platform::FrontWindow asking(GetModuleHandleA(nullptr), "STARTING");
+    shown = static_cast<HWND>(asking.Handle());
+    ASSERT_NE(shown, nullptr) << "error " << GetLastError();
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_EQ(GetForegroundWindow(), shown);
+    EXPECT_EQ(GetWindow(shown, GW_OWNER), nullptr) << "a window of its own, not owned by another";
+    char caption[64] = {};
+    GetWindowTextA(shown, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Tarvo Demo");
+  }
+  EXPECT_FALSE(IsWindow(shown)) << "the window goes once the shell has answered";
 }
 
 }  // namespace
