@@ -1,22 +1,37 @@
-// platform/win32/library_search.cpp: KeepCurrentFolderOutOfLibrarySearch.
+// platform/win32/library_search.cpp: KeepCurrentFolderOutOfLibrarySearch and
+// LibrarySearchAsFoundAtStart over SetDllDirectoryA.
 #include "platform/win32/library_search.h"
 
 #include <windows.h>
 
+#include "platform/win32/system_library.h"
+
 namespace platform {
 
+namespace {
+
+// Null on Windows XP before SP1, which has no such call.
+decltype(&SetDllDirectoryA) SetDllDirectoryFunction() {
+  static const auto setDllDirectory = SystemLibraryFunction<decltype(&SetDllDirectoryA)>("KERNEL32.DLL", "SetDllDirectoryA");
+  return setDllDirectory;
+}
+
+bool currentFolderKeptOut = false;
+
+}  // namespace
+
 void KeepCurrentFolderOutOfLibrarySearch() {
-  HMODULE kernel = GetModuleHandleA("KERNEL32.DLL");
-  if (kernel == nullptr) return;
-  using SetDllDirectoryFunction = BOOL(WINAPI*)(LPCSTR);
-  using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
-  constexpr DWORD kSearchDefaultDirs = 0x00001000;  // LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
-  if (auto setDllDirectory = reinterpret_cast<SetDllDirectoryFunction>(
-          reinterpret_cast<void*>(GetProcAddress(kernel, "SetDllDirectoryA"))))
-    setDllDirectory("");
-  if (auto setDefaultDllDirectories = reinterpret_cast<SetDefaultDllDirectoriesFunction>(
-          reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories"))))
-    setDefaultDllDirectories(kSearchDefaultDirs);
+  auto setDllDirectory = SetDllDirectoryFunction();
+  currentFolderKeptOut = setDllDirectory != nullptr && setDllDirectory("") != FALSE;
+}
+
+LibrarySearchAsFoundAtStart::LibrarySearchAsFoundAtStart() {
+  // Null restores the system's default order.
+  if (currentFolderKeptOut) SetDllDirectoryFunction()(nullptr);
+}
+
+LibrarySearchAsFoundAtStart::~LibrarySearchAsFoundAtStart() {
+  if (currentFolderKeptOut) SetDllDirectoryFunction()("");
 }
 
 }  // namespace platform

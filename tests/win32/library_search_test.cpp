@@ -1,15 +1,34 @@
 // tests/win32/library_search_test.cpp: after start-up's library-search set-up,
 // a library that lies only in the current folder is not found by its name,
-// and is still loaded by its full path (as the renderer modules are).
+// and is still loaded by its full path (as the renderer modules are); a
+// module whose helper library lies only on PATH still loads; and a program
+// the Launcher starts gets the search the Launcher started with.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "display/display_config.h"
+#include "display/renderer_scan.h"
 #include "platform/win32/library_search.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
+
+bool LoadsByName(const char* name) {
+  HMODULE module = LoadLibraryA(name);
+  if (module) FreeLibrary(module);
+  return module != nullptr;
+}
+
+// <build>/tests/win32/<test>.exe -> <build>\<sub>
+std::string BuildFolder(const char* sub) {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  for (int up = 0; up < 3; ++up) folder.resize(folder.find_last_of("\\/"));
+  return folder + "\\" + sub;
+}
 
 TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) {
   CurrentScratchFolder folder("tarvo library search");
@@ -28,6 +47,37 @@ TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) 
   HMODULE byPath = LoadLibraryA(planted.c_str());
   EXPECT_NE(byPath, nullptr) << "the full path no longer loads, error " << GetLastError();
   if (byPath) FreeLibrary(byPath);
+
+  // Windows passes the folder set with SetDllDirectoryA on to the programs
+  // a process starts; while the game is started, the search is the one the
+  // Launcher found.
+  {
+    platform::LibrarySearchAsFoundAtStart asAtStart;
+    EXPECT_TRUE(LoadsByName("PLANTED.DLL")) << "the game would start with the Launcher's library search";
+  }
+  EXPECT_FALSE(LoadsByName("PLANTED.DLL")) << "the current folder is kept out again after the start";
+}
+
+// A renderer module's own imports are looked for as by name: a helper that
+// a card maker's software installed into a folder on PATH must still be
+// found, or the module drops out of the Display dialog while the game
+// itself could load it.
+TEST(LibrarySearchTest, AModuleWhoseHelperLibraryIsOnlyOnPathIsListed) {
+  const std::string helperFolder = BuildFolder("test-renderer-helper");
+  char previousPath[32768] = "";
+  GetEnvironmentVariableA("PATH", previousPath, sizeof previousPath);
+  SetEnvironmentVariableA("PATH", (helperFolder + ";" + previousPath).c_str());
+  char previousFolder[MAX_PATH] = "";
+  GetCurrentDirectoryA(MAX_PATH, previousFolder);
+  const std::string moduleFolder = BuildFolder("test-renderers-helped");
+  ASSERT_TRUE(SetCurrentDirectoryA(moduleFolder.c_str())) << "no folder " << moduleFolder;
+
+  platform::KeepCurrentFolderOutOfLibrarySearch();
+  DisplayConfig config;
+  EXPECT_EQ(ScanRenderers(config, nullptr), 1) << "HELPED.REN, whose TARVOHLP.DLL lies on PATH, is not listed";
+
+  SetCurrentDirectoryA(previousFolder);
+  SetEnvironmentVariableA("PATH", previousPath);
 }
 
 }  // namespace
