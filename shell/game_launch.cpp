@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/keyboard.h"
+#include "platform/library_search.h"
 #include "platform/processes.h"
 #include "platform/ui.h"
 #include "shell/program_search.h"
@@ -68,6 +69,10 @@ enum class GameStart { started, declined, failed };
 // compatibility setting asks for it) cannot be created by this process;
 // the shell starts it as Explorer would, and Windows asks the player.
 GameStart StartGame(const std::string& line) {
+  // Windows passes the Launcher's change to the library search on to the
+  // programs it starts: the game gets the search it would have had from
+  // Explorer.
+  platform::LibrarySearchAsFoundAtStart searchAsAtStart;
   switch (platform::StartProcess(line)) {
     case platform::ProcessStart::started:
       return GameStart::started;

@@ -7,6 +7,7 @@
 
 #include "options/extra_params.h"
 #include "options/switch_table.h"
+#include "platform/library_search.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
 #include "shell/config_script.h"
@@ -116,6 +117,10 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
   // Before any window or message box: on Windows XP the program's
   // controls exist only once it has loaded them.
   platform::LoadCommonControls();
+  // Renderer modules are loaded by full path; every other library by name
+  // comes from the program's and the system's folders, never from the
+  // current folder.
+  platform::KeepCurrentFolderOutOfLibrarySearch();
   platform::InstanceLock lock = nullptr;
   int code = 0;
   try {

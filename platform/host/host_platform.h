@@ -101,6 +101,12 @@ struct ConsentRequest {
   bool ownerInFront = false;  // the owner was shown in front of the player when the shell was asked
 };
 const std::vector<ConsentRequest>& ConsentRequests();
+// Whether a program started now would inherit the Launcher's own change to
+// the library search, as Windows passes on a folder set with
+// SetDllDirectoryA; and that, for every start tried (plain and through the
+// shell), in order.
+bool LibraryFolderPassedOn();
+const std::vector<bool>& LibraryFolderPassedOnAtStarts();
 // Lets the process show a window that can be brought forward.
 void GiveProcessAWindow(std::uint32_t processId);
 // Every process asked to bring its window forward, in order.

@@ -72,6 +72,11 @@ struct HostState {
   // set: every program must run elevated, and the consent ends so
   std::optional<platform::ConsentStart> consentAnswer;
   std::vector<ConsentRequest> consentRequests;
+  // The library search: a folder set (the current one kept out), and
+  // whether that is undone for a moment.
+  bool libraryFolderSet = false;
+  bool libraryFolderPaused = false;
+  std::vector<bool> libraryFolderPassedOnAtStarts;
 
   std::map<std::string, HostInstanceLock> instanceLocks;  // by name, as given
   std::map<platform::InstanceLock, HostLockHandle> lockHandles;

@@ -39,6 +39,7 @@ ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image
 ProcessStart StartProcess(const std::string& commandLine) {
   host::SystemAllocations system;
   auto& state = host::State();
+  state.libraryFolderPassedOnAtStarts.push_back(host::LibraryFolderPassedOn());
   if (state.failProcessStarts) return ProcessStart::failed;
   if (state.consentAnswer) return ProcessStart::elevationRequired;
   state.startedProcesses.push_back(commandLine);
@@ -55,6 +56,7 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
   std::string ownerTemplate;
   if (auto it = state.frontWindowTemplates.find(owner); it != state.frontWindowTemplates.end()) ownerTemplate = it->second;
   state.consentRequests.push_back({programPath, parameters, folder, ownerTemplate, ownerInFront});
+  state.libraryFolderPassedOnAtStarts.push_back(host::LibraryFolderPassedOn());
   ConsentStart answer = state.consentAnswer.value_or(ConsentStart::failed);
   if (answer == ConsentStart::started) state.startedProcesses.push_back(programPath + " " + parameters);
   return answer;

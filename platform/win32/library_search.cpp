@@ -1,6 +1,6 @@
 // platform/win32/library_search.cpp: KeepCurrentFolderOutOfLibrarySearch and
 // LibrarySearchAsFoundAtStart over SetDllDirectoryA.
-#include "platform/win32/library_search.h"
+#include "platform/library_search.h"
 
 #include <windows.h>
 

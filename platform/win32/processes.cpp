@@ -13,7 +13,6 @@
 
 #include "platform/file_name.h"
 #include "platform/folders.h"
-#include "platform/win32/library_search.h"
 #include "platform/win32/shell_com.h"
 #include "platform/win32/system_library.h"
 
@@ -100,7 +99,6 @@ ProcessStart StartProcess(const std::string& commandLine) {
   writable.push_back('\0');
   STARTUPINFOA startup = StartupInformationForTheGame();
   PROCESS_INFORMATION started{};
-  LibrarySearchAsFoundAtStart searchAsAtStart;
   BOOL ok = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE,
                            CREATE_DEFAULT_ERROR_MODE | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
                            &started);
@@ -117,8 +115,6 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
       SystemLibraryFunction<decltype(&ShellExecuteExA)>("SHELL32.DLL", "ShellExecuteExA");
   if (shellExecuteEx == nullptr) return ConsentStart::failed;
   StartComForShell();
-  // A program the shell starts without elevation is this process's child.
-  LibrarySearchAsFoundAtStart searchAsAtStart;
   const STARTUPINFOA startup = StartupInformationForTheGame();
   SHELLEXECUTEINFOA info{};
   info.cbSize = sizeof info;

@@ -141,6 +141,27 @@ TEST_F(LauncherRunTest, TheCommonControlsAreLoadedBeforeTheFirstWindowOnEveryPat
   }
 }
 
+// The Launcher keeps the current folder out of its own library search, and
+// Windows passes that change on to the programs it starts: the game must
+// start with the search it would have had from Explorer, whichever way it
+// is started.
+TEST_F(LauncherRunTest, TheGameStartsWithTheLibrarySearchTheLauncherFound) {
+  for (bool elevated : {false, true}) {
+    SCOPED_TRACE(elevated ? "through the shell" : "plain start");
+    TearDown();
+    SetUp();
+    AnswerMainWindow({});
+    host::SetProgramFilePath("C:\\Tarvo\\TARVODEM.EXE");
+    host::PutCurrentFolder("C:\\Tarvo");
+    host::PutFile("C:\\Tarvo\\CLIENT.EXE", "");
+    if (elevated) host::RequireElevation(platform::ConsentStart::started);
+    EXPECT_EQ(RunLauncher(nullptr, "-gogame"), 1);
+    ASSERT_EQ(host::StartedProcesses().size(), 1u);
+    EXPECT_EQ(host::LibraryFolderPassedOnAtStarts(), std::vector<bool>(elevated ? 2 : 1, false));
+    EXPECT_TRUE(host::LibraryFolderPassedOn()) << "the Launcher's own search keeps the current folder out";
+  }
+}
+
 TEST_F(LauncherRunTest, QuitWritesVersionAndEveryNumberWithTheRunCountRaised) {
   StoreNumber("Num Launcher Runs", 4);
   StoreNumber("Disable Music", 7);

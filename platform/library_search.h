@@ -1,5 +1,6 @@
-// platform/win32/library_search.h: where the system looks for the libraries
-// this process, and the programs it starts, load by name.
+// platform/library_search.h: where the system looks for the libraries this
+// process, and the programs it starts, load by name. Implemented by
+// platform/win32/library_search.cpp and platform/host/library_search.cpp.
 #pragma once
 
 namespace platform {
