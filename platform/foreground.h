@@ -12,4 +12,9 @@ namespace platform {
 // it has open on top is activated. False when the process shows no window.
 bool BringProcessWindowForward(std::uint32_t processId);
 
+// Looks among the other processes' visible, unowned dialog windows for one
+// captioned `caption` and brings that process's window forward as
+// BringProcessWindowForward does. False when no other process shows one.
+bool BringOtherProcessDialogForward(const char* caption);
+
 }  // namespace platform

@@ -1,6 +1,9 @@
 // shell/main_window.h: the main window "TARVODEMO" and what it ends with.
 #pragma once
 
+// The main window's caption, as its template gives it.
+constexpr const char* kMainWindowCaption = "Tarvo - DEMO v2.1";
+
 // Control ids of the main window.
 constexpr int kPlayButton = 1;
 constexpr int kQuitButton = 2;

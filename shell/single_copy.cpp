@@ -2,7 +2,34 @@
 // process list.
 #include "shell/single_copy.h"
 
+#include <string>
+
+#include "platform/file_name.h"
+#include "platform/folders.h"
+#include "platform/foreground.h"
+#include "shell/main_window.h"
 #include "shell/process_detection.h"
+#include "state/launcher_state.h"
+
+namespace {
+
+// The running copy may have been started from a file of any name. Processes
+// running this copy's own file name are asked first (their modules confirm
+// the name, an elevated copy is judged by its listed name); a copy under
+// another name is known by its windows: the main window, or a message the
+// Launcher shows without one.
+bool BringTheOtherCopyForward(const std::string& ownFileName) {
+  return BringRunningCopyForward(ownFileName.c_str()) ||
+         platform::BringOtherProcessDialogForward(kMainWindowCaption) ||
+         platform::BringOtherProcessDialogForward(kLauncherCaption);
+}
+
+std::string OwnFileName() {
+  const std::string path = platform::ProgramFilePath();
+  return path.empty() ? std::string("TARVODEM.EXE") : std::string(platform::FileNamePart(path.c_str()));
+}
+
+}  // namespace
 
 bool BecomeTheOneLauncher(platform::InstanceLock& lock) {
   switch (platform::ClaimInstanceLock(kLauncherLockName, lock)) {
@@ -16,8 +43,9 @@ bool BecomeTheOneLauncher(platform::InstanceLock& lock) {
   // setting up) or none any more (it is ending after starting the game and
   // lets go of the lock at its very end). So this copy looks for the window
   // and waits for the lock in turn, for a bounded time.
+  const std::string ownFileName = OwnFileName();
   for (int slice = 0;; ++slice) {
-    if (BringRunningCopyForward("TARVODEM.EXE")) break;
+    if (BringTheOtherCopyForward(ownFileName)) break;
     if (slice == kLockWaitSlices) break;  // the holder runs on but shows nothing: it is the one
     if (platform::AwaitInstanceLock(kLauncherLockName, lock, kLockWaitSliceMs)) return true;
   }

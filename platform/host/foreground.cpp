@@ -14,9 +14,23 @@ bool BringProcessWindowForward(std::uint32_t processId) {
   return state.processesWithWindows.count(processId) != 0;
 }
 
+bool BringOtherProcessDialogForward(const char* caption) {
+  host::SystemAllocations system;
+  auto& state = host::State();
+  for (const auto& [process, shown] : state.processDialogs) {
+    if (process != state.currentProcessId && shown == caption) return BringProcessWindowForward(process);
+  }
+  return false;
+}
+
 }  // namespace platform
 
 namespace host {
+
+void GiveProcessADialog(std::uint32_t processId, const std::string& caption) {
+  State().processDialogs[processId] = caption;
+  GiveProcessAWindow(processId);
+}
 
 void GiveProcessAWindow(std::uint32_t processId) { State().processesWithWindows.insert(processId); }
 const std::vector<std::uint32_t>& ProcessesBroughtForward() { return State().processesBroughtForward; }

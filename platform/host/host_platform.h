@@ -109,6 +109,9 @@ bool LibraryFolderPassedOn();
 const std::vector<bool>& LibraryFolderPassedOnAtStarts();
 // Lets the process show a window that can be brought forward.
 void GiveProcessAWindow(std::uint32_t processId);
+// Lets the process show a dialog window captioned `caption` (whatever its
+// program file is called), which can be brought forward.
+void GiveProcessADialog(std::uint32_t processId, const std::string& caption);
 // Every process asked to bring its window forward, in order.
 const std::vector<std::uint32_t>& ProcessesBroughtForward();
 

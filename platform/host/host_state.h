@@ -66,6 +66,7 @@ struct HostState {
   std::uint32_t currentProcessId = 0;
   int moduleSnapshots = 0;
   std::set<std::uint32_t> processesWithWindows;
+  std::map<std::uint32_t, std::string> processDialogs;  // process -> caption of its dialog window
   std::vector<std::uint32_t> processesBroughtForward;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;

@@ -22,9 +22,38 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM data) {
   return FALSE;
 }
 
+struct CaptionSearch {
+  const char* caption;
+  DWORD found;
+};
+
+// The dialog manager's windows are of the class "#32770".
+BOOL CALLBACK MatchCaptionedDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<CaptionSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == GetCurrentProcessId() || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr)
+    return TRUE;
+  char text[256];
+  char className[16];
+  // For another process's window GetWindowTextA reads the caption the
+  // system keeps, without sending it a message.
+  if (GetClassNameA(window, className, sizeof className) == 0 || lstrcmpA(className, "#32770") != 0) return TRUE;
+  if (GetWindowTextA(window, text, sizeof text) == 0 || lstrcmpA(text, search->caption) != 0) return TRUE;
+  search->found = owner;
+  return FALSE;
+}
+
 }  // namespace
 
 namespace platform {
+
+bool BringOtherProcessDialogForward(const char* caption) {
+  CaptionSearch search{caption, 0};
+  EnumWindows(MatchCaptionedDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found != 0 && BringProcessWindowForward(search.found);
+}
+
 
 bool BringProcessWindowForward(std::uint32_t processId) {
   TopWindowSearch search{processId, nullptr};

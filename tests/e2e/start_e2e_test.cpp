@@ -50,30 +50,42 @@ bool WaitForForeground(HWND expected) {
 }
 
 // Runs a second copy in the folder and expects it to stop with 0.
-void StartSecondCopy(const GameFolder& folder) {
-  LauncherProcess second(folder);
+void StartSecondCopy(const GameFolder& folder, const char* fileName = "TARVODEM.EXE") {
+  LauncherProcess second(folder, "", fileName);
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0)) << "the second copy should stop at once";
 }
 
 }  // namespace
 
+// The first copy may run from a file of any name, and so may the second.
 TEST_F(StartTest, ASecondCopyRestoresTheMinimisedFirstWindowAndPutsItInFront) {
-  GameFolder folder(TestName());
-  LauncherProcess first(folder);
-  HWND main = first.WaitForWindow(kMainWindowTitle);
-  ASSERT_NE(main, nullptr);
-  ShowWindow(main, SW_MINIMIZE);
-  ASSERT_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }, 5000)) << "the first window could not be minimised";
-  OtherProgramInFront other;
-
-  StartSecondCopy(folder);
-  EXPECT_TRUE(WaitFor([&] { return IsIconic(main) == FALSE; }, 10000)) << "the first window is still minimised";
-  EXPECT_TRUE(WaitForForeground(main)) << "foreground window: " << WindowText(GetForegroundWindow());
-  EXPECT_TRUE(first.Running());
-
-  PressButton(main, 2);
-  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+  struct Case {
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {{"TARVODEM.EXE", "TARVODEM.EXE"}, {"OTHER.EXE", "TARVODEM.EXE"}, {"OTHER.EXE", "OTHER.EXE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " first, " + c.second + " second");
+    GameFolder folder(TestName());
+    for (const char* name : {c.first, c.second}) {
+      CopyFileA(folder.PathOf("TARVODEM.EXE").c_str(), folder.PathOf(name).c_str(), FALSE);
+    }
+    LauncherProcess first(folder, "", c.first);
+    HWND main = first.WaitForWindow(kMainWindowTitle);
+    ASSERT_NE(main, nullptr);
+    ShowWindow(main, SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }, 5000)) << "the first window could not be minimised";
+    {
+      OtherProgramInFront other;
+      StartSecondCopy(folder, c.second);
+      EXPECT_TRUE(WaitFor([&] { return IsIconic(main) == FALSE; }, 10000)) << "the first window is still minimised";
+      EXPECT_TRUE(WaitForForeground(main)) << "foreground window: " << WindowText(GetForegroundWindow());
+      EXPECT_TRUE(first.Running());
+    }
+    PressButton(main, 2);
+    EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(1));
+  }
 }
 
 TEST_F(StartTest, ASecondCopyPutsTheMessageTheFirstHasOpenInFront) {

@@ -75,6 +75,42 @@ TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTo
   EXPECT_TRUE(host::StartedProcesses().empty());
 }
 
+// The running copy may have been started from a file of any name: one
+// under this copy's own name is found by the process list, one under
+// another name by its main window.
+TEST_F(LauncherRunTest, ASecondCopyBringsForwardAFirstStartedUnderAnyName) {
+  struct Case {
+    const char* what;
+    const char* ownName;
+    const char* firstName;
+    bool firstShowsMainWindow;  // else only a window the name walk can find
+  };
+  const Case cases[] = {
+      {"both renamed alike", "LAUNCH.EXE", "LAUNCH.EXE", false},
+      {"the first renamed", "TARVODEM.EXE", "OTHER.EXE", true},
+      {"this one renamed", "LAUNCH.EXE", "TARVODEM.EXE", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    const std::uint32_t first = kLauncherId + 8;
+    host::SetProgramFilePath(std::string("C:\\Tarvo\\") + c.ownName);
+    host::SetProcessTable(std::vector<host::HostProcess>{
+        {kLauncherId, c.ownName, platform::ProcessImage{c.ownName, std::string("C:\\Tarvo\\") + c.ownName}, 0},
+        {first, c.firstName, platform::ProcessImage{c.firstName, std::string("C:\\Tarvo\\") + c.firstName}, 0}});
+    if (c.firstShowsMainWindow) {
+      host::GiveProcessADialog(first, "Tarvo - DEMO v2.1");
+    } else {
+      host::GiveProcessAWindow(first);
+    }
+    host::HoldInstanceLock(first, kLauncherLockName, false);
+    EXPECT_EQ(RunLauncher(nullptr, ""), 0);
+    EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{first});
+    EXPECT_EQ(host::InstanceLockWaits(), 0) << "found at once, not after the wait for the lock";
+  }
+}
+
 TEST_F(LauncherRunTest, ASingleCopyBringsNothingForward) {
   EXPECT_EQ(RunLauncher(nullptr, ""), 1);
   EXPECT_TRUE(host::ProcessesBroughtForward().empty());
