@@ -61,9 +61,11 @@ long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t acces
   std::string path = parentKey.path + "\\" + name;
   std::string key = Lower(path);
   if (!state.keys.count(key)) {
-    // A new key is made through its parent, whose handle must carry the
-    // right to create it.
-    if (state.deniedKeys.count(key) || !(parentKey.access & kKeyCreateSubKey) || !Grants(parentKey.path, kKeyCreateSubKey))
+    // As on Windows, creating a key is checked against the parent key's
+    // access list, not against the rights held in the parent's handle: a
+    // parent opened for reading can still get a sub-key where its list
+    // allows one.
+    if (state.deniedKeys.count(key) || !Grants(parentKey.path, kKeyCreateSubKey))
       return kRegistryAccessDenied;
     state.keys[key] = {};
   } else if (!Grants(path, access)) {

@@ -226,4 +226,34 @@ TEST(SettingsStoreOpenTest, EachLevelIsAskedOnlyForTheRightsTheStoreNeeds) {
   }
 }
 
+// The model the tests above rely on follows Windows' rule: a new key is
+// checked against its parent key's access list, whatever rights the parent's
+// handle holds.
+TEST(RegistryModelTest, CreatingAKeyIsCheckedAgainstTheParentsAccessListNotItsHandle) {
+  struct Case {
+    const char* what;
+    std::uint32_t parentList;
+    long expected;
+  };
+  const Case cases[] = {
+      {"the list allows sub-keys", platform::kKeyRead | platform::kKeyCreateSubKey, platform::kRegistryOk},
+      {"the list allows reading only", platform::kKeyRead, platform::kRegistryAccessDenied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::ResetPlatform();
+    host::PutRegistryKey("HKLM\\Software");
+    host::PutRegistryKey("HKLM\\Software\\Maker");
+    host::LimitKeyRights("HKLM\\Software\\Maker", c.parentList);
+    platform::RegistryKey maker = 0;
+    ASSERT_EQ(platform::RegistryOpenKey(platform::kRegistryLocalMachine, "Software\\Maker", platform::kKeyRead, &maker),
+              platform::kRegistryOk);
+    platform::RegistryKey game = 0;
+    EXPECT_EQ(platform::RegistryCreateKey(maker, "Game", platform::kKeyRead, &game), c.expected)
+        << "through a handle opened for reading only";
+    if (game) platform::RegistryCloseKey(game);
+    platform::RegistryCloseKey(maker);
+  }
+}
+
 }  // namespace
