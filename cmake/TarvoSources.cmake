@@ -14,30 +14,11 @@
 # file cannot drop out of a build unseen. (A listed file that does not
 # exist CMake reports by itself.)
 #
-# What the files include (the direction of includes, no <windows.h> in a
-# LOGIC file) is checked when CMake configures and again by the test
-# source_layers whenever the tests run, since an include added later to an
-# existing file changes no list and makes CMake configure nothing
-# (cmake/TarvoLayers.cmake).
+# MAY_INCLUDE is the folder's include rule (cmake/TarvoLayers.cmake); the
+# test source_layers holds every compiled file to it, and holds the LOGIC
+# files to opening no Windows header.
 
 include(${CMAKE_CURRENT_LIST_DIR}/TarvoLayers.cmake)
-
-# tarvo_include_rules([MAY_INCLUDE folder...] [LOGIC file...] [RECURSE])
-# Registers the include rules of the calling top-level folder (with RECURSE,
-# of its subfolders too) for the test, and checks them now.
-function(tarvo_include_rules)
-  cmake_parse_arguments(ARG "RECURSE" "" "MAY_INCLUDE;LOGIC" ${ARGN})
-  file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  set_property(GLOBAL APPEND PROPERTY TARVO_LAYER_FOLDERS ${where})
-  set_property(GLOBAL PROPERTY TARVO_LAYER_${where}_MAY_INCLUDE ${ARG_MAY_INCLUDE})
-  set_property(GLOBAL PROPERTY TARVO_LAYER_${where}_LOGIC ${ARG_LOGIC})
-  set_property(GLOBAL PROPERTY TARVO_LAYER_${where}_RECURSE ${ARG_RECURSE})
-  tarvo_layer_problems(${CMAKE_SOURCE_DIR} ${where} "${ARG_MAY_INCLUDE}" "${ARG_LOGIC}" ${ARG_RECURSE} problems)
-  if(problems)
-    list(JOIN problems "\n" text)
-    message(FATAL_ERROR "${text}")
-  endif()
-endfunction()
 
 function(tarvo_sources)
   cmake_parse_arguments(ARG "" "" "MAY_INCLUDE;LOGIC;FRONTEND;PROGRAM" ${ARGN})
@@ -53,7 +34,7 @@ function(tarvo_sources)
     endif()
   endforeach()
 
-  tarvo_include_rules(MAY_INCLUDE ${ARG_MAY_INCLUDE} LOGIC ${ARG_LOGIC})
+  tarvo_include_rules(MAY_INCLUDE ${ARG_MAY_INCLUDE})
 
   foreach(name ${ARG_LOGIC})
     target_sources(tarvo_logic PRIVATE ${folder}/${name})
@@ -63,22 +44,4 @@ function(tarvo_sources)
       target_sources(tarvo_frontend PRIVATE ${folder}/${name})
     endforeach()
   endif()
-endfunction()
-
-# Writes what the folders registered into the build folder and adds the test
-# source_layers, which checks it against the files as they are when it runs.
-# Called once every folder has been added.
-function(tarvo_add_layer_test)
-  get_property(folders GLOBAL PROPERTY TARVO_LAYER_FOLDERS)
-  set(text "set(TARVO_SOURCE_ROOT \"${CMAKE_SOURCE_DIR}\")\nset(TARVO_LAYER_FOLDERS \"${folders}\")\n")
-  foreach(where ${folders})
-    foreach(field MAY_INCLUDE LOGIC RECURSE)
-      get_property(value GLOBAL PROPERTY TARVO_LAYER_${where}_${field})
-      string(APPEND text "set(TARVO_LAYER_${where}_${field} \"${value}\")\n")
-    endforeach()
-  endforeach()
-  file(WRITE ${CMAKE_BINARY_DIR}/source_layers.cmake "${text}")
-  add_test(NAME source_layers
-           COMMAND ${CMAKE_COMMAND} -DLAYERS=${CMAKE_BINARY_DIR}/source_layers.cmake
-                   -P ${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake)
 endfunction()

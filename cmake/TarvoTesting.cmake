@@ -1,16 +1,29 @@
 # Test programs: GoogleTest everywhere. The host build uses the system's
 # GoogleTest; the Windows build compiles the sources Debian ships.
 if(WIN32)
+  # The Notification below stands in for a piece of GoogleTest 1.12.1; a
+  # newer GoogleTest may use it otherwise, or no longer at all.
+  set(TARVO_GTEST_SOURCES /usr/src/googletest)
+  set(TARVO_GTEST_VERSION 1.12.1)
+  file(STRINGS ${TARVO_GTEST_SOURCES}/CMakeLists.txt gtest_version_line REGEX "set\\(GOOGLETEST_VERSION ")
+  string(REGEX REPLACE ".*GOOGLETEST_VERSION ([0-9.]+).*" "\\1" gtest_version "${gtest_version_line}")
+  if(NOT gtest_version STREQUAL TARVO_GTEST_VERSION)
+    message(FATAL_ERROR "${TARVO_GTEST_SOURCES} holds GoogleTest '${gtest_version}', but the Windows test "
+                        "programs are made for ${TARVO_GTEST_VERSION}: check tests/support/gtest_notification.h "
+                        "against its gtest-port.h, then set TARVO_GTEST_VERSION in ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_subdirectory(${TARVO_GTEST_SOURCES}/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   target_compile_options(gtest PRIVATE -w)
   target_compile_options(gtest_main PRIVATE -w)
   # The win32-thread compiler's runtime has no std::mutex; GoogleTest takes
   # its one use of it, Notification, from tests/support/gtest_notification.h.
   target_compile_definitions(gtest PUBLIC GTEST_HAS_NOTIFICATION_=1)
   target_compile_options(gtest PUBLIC -include ${CMAKE_SOURCE_DIR}/tests/support/gtest_notification.h)
+  add_library(tarvo_gtest_notification OBJECT ${CMAKE_SOURCE_DIR}/tests/support/gtest_notification.cpp)
+  target_link_libraries(gtest PRIVATE tarvo_gtest_notification)
   set(TARVO_GTEST gtest gtest_main)
 else()
   find_package(GTest REQUIRED)

@@ -1,4 +1,4 @@
-// display/renderer_scan.cpp: ScanRenderers and LoadRenderer.
+// display/renderer_scan.cpp: ScanRenderers and LoadRendererAt.
 #include "display/renderer_scan.h"
 
 #include <cstring>
@@ -100,8 +100,6 @@ std::string ListedModulePath(const char* directory, const std::string& fileName)
   return folder + fileName;
 }
 
-namespace {
-
 // A module is loaded from the file the search listed. By its bare name the
 // system would look in the program's folder first and in the current one
 // last, and could load another file of the same name.
@@ -113,17 +111,10 @@ RendererEntry* LoadRendererAt(DisplayConfig& config, const char* fileName, const
   return added;
 }
 
-}  // namespace
-
 int ScanRenderers(DisplayConfig& config, const char* directory) {
   int added = 0;
   for (const std::string& fileName : platform::FindFiles(RendererPattern(directory).c_str())) {
     if (LoadRendererAt(config, fileName.c_str(), ListedModulePath(directory, fileName)) != nullptr) ++added;
   }
   return added;
-}
-
-RendererEntry* LoadRenderer(DisplayConfig& config, const char* fileName) {
-  if (fileName == nullptr) return nullptr;
-  return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
 }

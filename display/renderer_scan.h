@@ -10,12 +10,12 @@
 // when it is null or empty) and returns how many were added.
 int ScanRenderers(DisplayConfig& config, const char* directory);
 
-// Loads the module file `fileName` of the current directory (by its full
-// path), copies its modes and unloads it. The entry keeps the bare file
-// name, which the game is given. Returns the entry appended to
-// config.renderers, or null when the module cannot be loaded, lacks an
-// export or offers no list.
-RendererEntry* LoadRenderer(DisplayConfig& config, const char* fileName);
+// Loads the module that the search listed as `fileName` from `path`, its
+// full path (ListedModulePath), copies its modes and unloads it. The entry
+// keeps the bare file name, which the game is given. Returns the entry
+// appended to config.renderers, or null when the module cannot be loaded,
+// lacks an export or offers no list.
+RendererEntry* LoadRendererAt(DisplayConfig& config, const char* fileName, const std::string& path);
 
 // The full path of a file that the search in `directory` (the current
 // directory when null or empty) listed as `fileName`; the bare name when

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the release ZIP of a Windows build with CPack, lists it, and checks
-# that it holds exactly the player's files, each the same as the built one.
-# Usage: check_release_zip.sh BUILD_DIR SOURCE_DIR ZIP_NAME
+# that it holds exactly the player's files, in name order, each with the
+# release's entry time and a plain file's attributes, and each the same as
+# the built one.
+# Usage: check_release_zip.sh BUILD_DIR SOURCE_DIR ZIP_NAME PYTHON ENTRY_TIME
 set -euo pipefail
-build="$1" source="$2" name="$3"
+build="$1" source="$2" name="$3" python="$4" entry_time="$5"
 out="$build/release-check"
 rm -rf "$out"
 mkdir -p "$out/unpacked"
@@ -13,12 +15,8 @@ zip="$out/$name"
 
 echo "Contents of $name:"
 unzip -l "$zip"
-expected=$'ADAPTER.REN\nREADME.TXT\nSOFTWARE.REN\nTARVODEM.EXE'
-actual=$(unzip -Z1 "$zip" | sort)
-if [ "$actual" != "$expected" ]; then
-  echo "FAIL: the archive should hold exactly:"; echo "$expected"
-  exit 1
-fi
+"$python" "$source/release/check_zip_entries.py" "$zip" "$entry_time" \
+  ADAPTER.REN README.TXT SOFTWARE.REN TARVODEM.EXE
 
 (cd "$out/unpacked" && unzip -q "$zip")
 status=0

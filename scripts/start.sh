@@ -15,9 +15,13 @@ export WINEPREFIX="$root/build/win32/wineprefix" WINEARCH=win32 WINEDEBUG=-all W
 source "$root/scripts/wine-prefix.sh"
 cd build/win32/game
 
+# Wine's sound drivers complain on machines without a sound device, a
+# screenful of "ALSA lib ..." lines; everything else Wine says stays.
+without_sound_complaints() { grep --line-buffered -v '^ALSA lib' >&2; }
+
 if [ -n "${DISPLAY:-}" ]; then
-  prepare_wine_prefix
-  exec wine TARVODEM.EXE "$@"
+  prepare_wine_prefix 2> >(without_sound_complaints)
+  exec wine TARVODEM.EXE "$@" 2> >(without_sound_complaints)
 fi
 
 screenshot="$root/build/win32/launcher.png"
@@ -30,5 +34,5 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 8
   import -window root "'"$screenshot"'"
   wineserver -k
-' start "$@"
+' start "$@" 2> >(without_sound_complaints)
 echo "No display here: the Launcher ran on a virtual display. Screenshot: $screenshot"

@@ -33,8 +33,9 @@ std::string CurrentFolder() {
 bool SetCurrentFolder(const std::string& folder) {
   host::SystemAllocations system;
   auto& state = host::State();
-  if (state.failFolderChanges || folder.empty()) return false;
-  state.folderChanges.push_back({folder, state.fileLookups});
+  bool made = !state.failFolderChanges && !folder.empty();
+  state.folderChanges.push_back({folder, state.fileLookups, made});
+  if (!made) return false;
   state.currentFolder = AsReported(folder);
   return true;
 }

@@ -67,8 +67,9 @@ void FailFolderChanges(bool fail);
 struct FolderChange {
   std::string folder;               // as asked for
   std::uint64_t fileLookupsBefore;  // FileLookups() at the time
+  bool made;                        // false: the system refused it
 };
-// Every successful SetCurrentFolder, in order.
+// Every SetCurrentFolder, made or refused, in order.
 const std::vector<FolderChange>& FolderChanges();
 
 // ---- processes: a table that behaves as Windows' process snapshots do ----
@@ -134,6 +135,13 @@ void SetInstanceLockWaitHook(std::function<void()> hook);
 void RefuseInstanceLocks(bool refuse);
 // Waits for a lock so far.
 int InstanceLockWaits();
+
+// ---- the order of what the program did ----
+// The calls whose order against one another matters, each as one line, in
+// the order they were made: "write value NAME" for every value the
+// registry took, "release lock NAME" for every lock this process held and
+// let go of.
+const std::vector<std::string>& OrderedCalls();
 
 // ---- keyboard ----
 void SetShiftHeld(bool held);

@@ -17,6 +17,8 @@ std::vector<void (*)()>& ResetHooks() {
 
 ResetHook::ResetHook(void (*hook)()) { ResetHooks().push_back(hook); }
 
+const std::vector<std::string>& OrderedCalls() { return State().orderedCalls; }
+
 void ResetPlatform() {
   State() = HostState{};
   for (auto hook : ResetHooks()) hook();

@@ -86,6 +86,8 @@ struct HostState {
   int lockWaits = 0;
   bool refuseInstanceLocks = false;
 
+  std::vector<std::string> orderedCalls;
+
   bool shiftHeld = false;
 
   std::map<unsigned, std::string> strings;

@@ -82,7 +82,10 @@ void ReleaseInstanceLock(InstanceLock& lock) {
   auto open = state.lockHandles.find(lock);
   if (open != state.lockHandles.end()) {
     host::HostInstanceLock* held = Find(open->second.name);
-    if (held && held->holder == state.currentProcessId) held->holder = 0;
+    if (held && held->holder == state.currentProcessId) {
+      held->holder = 0;
+      state.orderedCalls.push_back("release lock " + open->second.name);
+    }
   }
   CloseHandle(lock);
   lock = nullptr;

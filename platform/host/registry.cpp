@@ -93,6 +93,7 @@ long RegistrySetValue(RegistryKey key, const char* name, std::uint32_t type, con
   if (handle.path.empty()) return kInvalidHandle;
   if (!(handle.access & kKeySetValue)) return kRegistryAccessDenied;
   host::PutRegistryValue(handle.path, name ? name : "", type, data, size);
+  host::State().orderedCalls.push_back(std::string("write value ") + (name ? name : ""));
   return kRegistryOk;
 }
 

@@ -40,7 +40,14 @@ int LoadResourceString(ModuleHandle, unsigned id, char* buffer, int capacity) {
   host::SystemAllocations system;
   auto& strings = host::State().strings;
   auto it = strings.find(id);
-  if (it == strings.end() || buffer == nullptr || capacity <= 0) return 0;
+  if (buffer == nullptr || capacity <= 0) return 0;
+  // A string that is missing or empty gives 0 and may leave the buffer
+  // cleared; the model clears it, so a caller that shows it anyway shows
+  // nothing.
+  if (it == strings.end()) {
+    buffer[0] = '\0';
+    return 0;
+  }
   // Like the system: as much as fits, always terminated.
   int count = static_cast<int>(std::min<std::size_t>(it->second.size(), static_cast<std::size_t>(capacity - 1)));
   std::memcpy(buffer, it->second.data(), static_cast<std::size_t>(count));

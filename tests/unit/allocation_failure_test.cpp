@@ -93,7 +93,7 @@ TEST_F(AllocationFailureTest, RendererScanSkipsAModuleItCannotCopyWhole) {
   host::PutModule("CARDS.REN", module);
   DisplayConfig config;
   long failed = FailEachAllocationInTurn(
-      [&] { return LoadRenderer(config, "CARDS.REN") != nullptr; },
+      [&] { return LoadRendererAt(config, "CARDS.REN", "CARDS.REN") != nullptr; },
       [&](long failing) {
         EXPECT_TRUE(config.renderers.empty()) << "allocation " << failing;
         EXPECT_EQ(host::Modules().openModules, 0) << "the module stayed loaded";

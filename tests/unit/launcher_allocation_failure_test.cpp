@@ -6,6 +6,9 @@
 // ends the program.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "display/display_config.h"
 #include "display/display_opening.h"
 #include "platform/host/host_graphics.h"
@@ -13,6 +16,7 @@
 #include "shell/backdrop.h"
 #include "shell/game_launch.h"
 #include "shell/launcher_run.h"
+#include "shell/single_copy.h"
 #include "tests/fixtures/picture_files.h"
 #include "tests/unit/allocation_failures.h"
 #include "tests/unit/launcher_fixture.h"
@@ -90,54 +94,76 @@ TEST_F(LauncherAllocationTest, AGameLineWithoutMemoryIsNotStartedAndMessageSixIs
 // A whole run straight to the game, with each of its allocations failing in
 // turn: the run ends by itself every time (the game started, or not and
 // the run stopped), with nothing thrown and nothing left open; a store it
-// could not make is reported with the settings message.
+// could not make is reported with the settings message. The second run's
+// longer command line, saved parameters and script lines allocate in steps
+// that have no failure path of their own (the start flags, the script
+// scan, the saved parameters): only the run's last resort stops those.
 TEST_F(LauncherAllocationTest, WhicheverAllocationFailsARunEndsWithoutThrowing) {
-  host::PutString(56, "settings unavailable");
-  host::PutString(6, "launch failed");
-  int failures = 0;
-  for (long failing = 0;; ++failing) {
-    SCOPED_TRACE(failing);
-    ReleaseLauncherState();
-    ResetLauncherState();
-    host::ResetPlatform();
-    host::PutFile("tarvodem.rez", "");
-    host::PutFile("autoexec.cfg", "\"NumRuns\" \"2\"\n");
-    host::PutString(56, "settings unavailable");
-    host::PutString(6, "launch failed");
-    std::uint32_t runs = 1;
-    host::PutRegistryValue("HKLM\\Software\\Corvath Productions\\Tarvo Demo\\1.0", "Num Launcher Runs",
-                           platform::kRegistryNumber, &runs, 4);
-    host::FailAllocationAfter(failing);
-    int code = -1;
-    bool threw = false;
-    try {
-      code = RunLauncher(&module, "-GOGAME");
-    } catch (...) {
-      threw = true;
+  struct Run {
+    const char* what;
+    const char* commandLine;
+    const char* script;
+    const char* savedParameters;  // null: none saved
+  };
+  const Run runs[] = {
+      {"short lines", "-GOGAME", "\"NumRuns\" \"2\"\n", nullptr},
+      {"long lines", "-GOGAME +name Kai-the-Wanderer",
+       "// the game's own settings, as a player keeps them\n\"UseDx6Commands\" \"1\"\n\"NumRuns\" \"2\"\n",
+       "+DisableFog 1 +DisableMusic 1"},
+  };
+  const char* const key = "HKLM\\Software\\Corvath Productions\\Tarvo Demo\\1.0";
+  for (const Run& run : runs) {
+    int failures = 0;
+    for (long failing = 0;; ++failing) {
+      SCOPED_TRACE(std::string(run.what) + ", allocation " + std::to_string(failing));
+      ReleaseLauncherState();
+      ResetLauncherState();
+      host::ResetPlatform();
+      host::PutFile("tarvodem.rez", "");
+      host::PutFile("autoexec.cfg", run.script);
+      host::PutString(56, "settings unavailable");
+      host::PutString(6, "launch failed");
+      std::uint32_t launcherRuns = 1;
+      host::PutRegistryValue(key, "Num Launcher Runs", platform::kRegistryNumber, &launcherRuns, 4);
+      if (run.savedParameters) {
+        std::uint32_t save = 1;
+        host::PutRegistryValue(key, "Save Commands", platform::kRegistryNumber, &save, 4);
+        host::PutRegistryValue(key, "Commands", platform::kRegistryText, run.savedParameters,
+                               static_cast<std::uint32_t>(std::strlen(run.savedParameters) + 1));
+      }
+      host::FailAllocationAfter(failing);
+      int code = -1;
+      bool threw = false;
+      try {
+        code = RunLauncher(&module, run.commandLine);
+      } catch (...) {
+        threw = true;
+      }
+      bool failureHappened = !host::AllocationFailurePending();
+      host::StopFailingAllocations();
+      EXPECT_FALSE(threw) << "an exception escaped the run";
+      EXPECT_EQ(host::OpenRegistryHandles(), 0) << "the settings key stayed open";
+      EXPECT_EQ(host::InstanceLockHolder(kLauncherLockName), 0u) << "the session lock stayed held";
+      std::size_t started = host::StartedProcesses().size();
+      if (!failureHappened) {
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(started, 1u);
+        break;
+      }
+      ++failures;
+      EXPECT_TRUE((code == 1 && started == 1) || (code == 0 && started == 0) ||
+                  (code == 1 && started == 0 && !host::ShownMessageBoxes().empty()))
+          << "exit " << code << " with " << started << " games started";
+      if (code == 0 && !host::ShownMessageBoxes().empty()) {
+        EXPECT_EQ(host::ShownMessageBoxes()[0].text, "settings unavailable");
+      }
+      if (failing > 10000) {
+        ADD_FAILURE() << "the run never went through";
+        break;
+      }
     }
-    bool failureHappened = !host::AllocationFailurePending();
-    host::StopFailingAllocations();
-    EXPECT_FALSE(threw) << "an exception escaped the run";
-    EXPECT_EQ(host::OpenRegistryHandles(), 0) << "the settings key stayed open";
-    std::size_t started = host::StartedProcesses().size();
-    if (!failureHappened) {
-      EXPECT_EQ(code, 1);
-      EXPECT_EQ(started, 1u);
-      break;
-    }
-    ++failures;
-    EXPECT_TRUE((code == 1 && started == 1) || (code == 0 && started == 0) ||
-                (code == 1 && started == 0 && !host::ShownMessageBoxes().empty()))
-        << "exit " << code << " with " << started << " games started";
-    if (code == 0 && !host::ShownMessageBoxes().empty()) {
-      EXPECT_EQ(host::ShownMessageBoxes()[0].text, "settings unavailable");
-    }
-    if (failing > 10000) {
-      ADD_FAILURE() << "the run never went through";
-      break;
-    }
+    EXPECT_GT(failures, 0) << run.what;
   }
-  EXPECT_GT(failures, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // tests/unit/launcher_run_test.cpp: the second-copy guard, start-up, the main
 // loop and the end of a run, on the host platform.
+#include <algorithm>
 #include <cstring>
 
 #include "shell/launcher_run.h"
@@ -127,6 +128,13 @@ TEST_F(LauncherRunTest, TheLockIsHeldForTheWholeRunAndLetGoOnceTheSettingsAreWri
   EXPECT_EQ(holderDuringTheRun, kLauncherId);
   EXPECT_EQ(StoredNumber("Num Launcher Runs"), std::optional<std::uint32_t>(1));
   EXPECT_EQ(host::InstanceLockHolder(kLauncherLockName), 0u);
+  // A copy that waited for this one reads the settings as soon as it has
+  // the lock: the lock goes last, after every value is written.
+  const std::vector<std::string>& calls = host::OrderedCalls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls.back(), std::string("release lock ") + kLauncherLockName);
+  EXPECT_EQ(calls[calls.size() - 2], "write value Enable PixDub") << "the last stored number";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), calls.back()), 1) << "the lock is let go once";
   // Nothing of it stays open: a later copy creates the lock anew.
   host::SetCurrentProcessId(kLauncherId + 8);
   platform::InstanceLock next = nullptr;

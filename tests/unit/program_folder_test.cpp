@@ -22,6 +22,10 @@ TEST(ProgramFolderOfTest, KeepsTheBackslashOnlyWhereItNamesARoot) {
       {"C:\\TARVODEM.EXE", "C:\\"},  // "C:" would be the drive's own current folder
       {"\\\\server\\games\\TARVODEM.EXE", "\\\\server\\games\\"},
       {"\\\\server\\games\\Tarvo\\TARVODEM.EXE", "\\\\server\\games\\Tarvo"},
+      {"\\\\s\\games\\TARVODEM.EXE", "\\\\s\\games\\"},    // one-letter server
+      {"\\\\server\\g\\TARVODEM.EXE", "\\\\server\\g\\"},  // one-letter share
+      {"\\\\\\games\\TARVODEM.EXE", "\\\\\\games"},           // no server: no share root
+      {"\\\\server\\\\TARVODEM.EXE", "\\\\server\\"},      // no share name
       {"C:\\PROGRA~1\\Tarvo\\TARVODEM.EXE", "C:\\PROGRA~1\\Tarvo"},
       {"TARVODEM.EXE", ""},
       {"", ""},
@@ -108,6 +112,11 @@ TEST_F(EnterProgramFolderTest, AFolderTheSystemRefusesLeavesTheCurrentOne) {
   host::FailFolderChanges(true);
   EnterProgramFolder();
   EXPECT_EQ(platform::CurrentFolder(), "C:\\Users\\Player");
+  // Only the program's folder is asked for, once: any other would be a
+  // folder the Launcher's files do not lie in.
+  ASSERT_EQ(host::FolderChanges().size(), 1u);
+  EXPECT_EQ(host::FolderChanges()[0].folder, "C:\\Games\\Tarvo");
+  EXPECT_FALSE(host::FolderChanges()[0].made);
 }
 
 TEST_F(EnterProgramFolderTest, TheLauncherEntersItsFolderBeforeItLooksAtAnyFile) {

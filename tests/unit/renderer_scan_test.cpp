@@ -31,6 +31,11 @@ class RendererScanTest : public ::testing::Test {
     return module;
   }
 
+  // One module of the current folder, loaded as the scan loads what it lists.
+  RendererEntry* Load(const char* fileName) {
+    return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
+  }
+
   DisplayConfig config;
 };
 
@@ -50,7 +55,7 @@ TEST_F(RendererScanTest, GroupsRecordsByExactCardDescriptionKeepingRecordOrder) 
                                    MakeModeRecord(0, "Card B", "Other", 1024, 768, 16),
                                    MakeModeRecord(1, "Card A", "Third", 640, 480, 16),
                                }));
-  RendererEntry* renderer = LoadRenderer(config, "MIXED.REN");
+  RendererEntry* renderer = Load("MIXED.REN");
   ASSERT_NE(renderer, nullptr);
   ASSERT_EQ(config.renderers.size(), 1u);
   EXPECT_EQ(config.renderers[0].get(), renderer);
@@ -77,7 +82,7 @@ TEST_F(RendererScanTest, GroupsRecordsByExactCardDescriptionKeepingRecordOrder) 
 
 TEST_F(RendererScanTest, HardwareFlagIsSignExtended) {
   host::PutModule("NEG.REN", WithModes({MakeModeRecord(-128, "c", "r", 1, 1, 1)}));
-  RendererEntry* renderer = LoadRenderer(config, "NEG.REN");
+  RendererEntry* renderer = Load("NEG.REN");
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(renderer->displays[0]->hardware, -128);
 }
@@ -86,9 +91,9 @@ TEST_F(RendererScanTest, TitleComesFromStringFiveAndIsCutAt254) {
   host::PutModule("TITLED.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}, "Soft renderer"));
   host::PutModule("LONG.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}, std::string(300, 't')));
   host::PutModule("PLAIN.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}));
-  EXPECT_EQ(LoadRenderer(config, "TITLED.REN")->title, "Soft renderer");
-  EXPECT_EQ(LoadRenderer(config, "LONG.REN")->title, std::string(254, 't'));
-  EXPECT_EQ(LoadRenderer(config, "PLAIN.REN")->title, "");
+  EXPECT_EQ(Load("TITLED.REN")->title, "Soft renderer");
+  EXPECT_EQ(Load("LONG.REN")->title, std::string(254, 't'));
+  EXPECT_EQ(Load("PLAIN.REN")->title, "");
 }
 
 TEST_F(RendererScanTest, TextFillingItsWholeFieldIsReadNoFurther) {
@@ -97,7 +102,7 @@ TEST_F(RendererScanTest, TextFillingItsWholeFieldIsReadNoFurther) {
   std::memset(record.rendererName, 'R', sizeof record.rendererName);
   record.width = 0x41414141;  // would run on into the text if read past the field
   host::PutModule("FULL.REN", WithModes({record}));
-  RendererEntry* renderer = LoadRenderer(config, "FULL.REN");
+  RendererEntry* renderer = Load("FULL.REN");
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(renderer->displays[0]->cardDesc, std::string(99, 'C'));
   EXPECT_EQ(renderer->displays[0]->rendererName, std::string(99, 'R'));
@@ -119,7 +124,7 @@ TEST_F(RendererScanTest, BrokenModulesAreSkippedAndUnloaded) {
     module.exportsFreeModeList = c.freeList;
     module.listIsNull = c.nullList;
     host::PutModule(c.name, module);
-    EXPECT_EQ(LoadRenderer(config, c.name), nullptr) << c.name;
+    EXPECT_EQ(Load(c.name), nullptr) << c.name;
     ASSERT_FALSE(host::Modules().unloaded.empty()) << c.name;
     EXPECT_EQ(host::Modules().unloaded.back(), c.name) << c.name << " stayed loaded";
   }
@@ -129,16 +134,16 @@ TEST_F(RendererScanTest, BrokenModulesAreSkippedAndUnloaded) {
 
 TEST_F(RendererScanTest, ModuleThatCannotLoadIsSkipped) {
   host::PutFile("TEXT.REN", "not a module");
-  EXPECT_EQ(LoadRenderer(config, "TEXT.REN"), nullptr);
-  EXPECT_EQ(LoadRenderer(config, "ABSENT.REN"), nullptr);
+  EXPECT_EQ(Load("TEXT.REN"), nullptr);
+  EXPECT_EQ(Load("ABSENT.REN"), nullptr);
   EXPECT_TRUE(config.renderers.empty());
 }
 
 TEST_F(RendererScanTest, ErrorModeIsSetForTheLoadAndRestoredWhateverTheOutcome) {
   host::PutModule("GOOD.REN", WithModes({MakeModeRecord(0, "c", "r", 1, 1, 1)}));
   platform::SetProcessErrorMode(0x0002);
-  LoadRenderer(config, "GOOD.REN");
-  LoadRenderer(config, "ABSENT.REN");
+  Load("GOOD.REN");
+  Load("ABSENT.REN");
   EXPECT_EQ(host::Modules().errorModesAtLoad, (std::vector<unsigned>{0x8001, 0x8001}));
   EXPECT_EQ(host::CurrentErrorMode(), 0x0002u);
 }

@@ -49,6 +49,15 @@ TEST(ScriptReaderTest, LineEndsAndLongLinesAreReadAsInTextMode) {
       {"511 characters and a newline", std::string(511, 'x') + "\n", Lines{std::string(511, 'x'), "\n"}},
       {"1100 characters", std::string(1100, 'y'),
        Lines{std::string(511, 'y'), std::string(511, 'y'), std::string(78, 'y')}},
+      // A read of a single byte is still input: the whole file, or the
+      // last byte after full buffers.
+      {"a one-byte file", "7", Lines{"7"}},
+      {"one byte after a full buffer", std::string(4096, 'x') + "z",
+       [] {
+         Lines lines(8, std::string(511, 'x'));
+         lines.push_back("xxxxxxxxz");
+         return lines;
+       }()},
   };
   for (const Case& c : cases) EXPECT_EQ(LinesOf(c.contents), c.expected) << c.what;
 }

@@ -82,6 +82,7 @@ TEST_F(SettingsStoreTest, ValuesOfAnotherTypeOrSizeReadAsTheDefault) {
 
 TEST_F(SettingsStoreTest, GetStringNeverLeavesAnUnterminatedOrOverfullBuffer) {
   store.SetString("Long", "0123456789abcdef");
+  store.SetString("Empty", "");
   struct Case {
     const char* what;
     const char* name;
@@ -96,6 +97,10 @@ TEST_F(SettingsStoreTest, GetStringNeverLeavesAnUnterminatedOrOverfullBuffer) {
       {"too long, default cut at the capacity", "Long", 8, "a default longer than eight", true, "a defau"},
       {"missing, no default", "Missing", 8, nullptr, false, ""},
       {"fits exactly", "Long", 17, nullptr, true, "0123456789abcdef"},
+      {"too long, default exactly as long as the buffer", "Long", 8, "abcdefgh", true, "abcdefg"},
+      {"empty text in a one-byte buffer", "Empty", 1, nullptr, true, ""},
+      {"missing, one-byte buffer, no default", "Missing", 1, nullptr, false, ""},
+      {"too long, one-byte buffer, default", "Long", 1, "abc", true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,6 +124,11 @@ TEST_F(SettingsStoreTest, AStoredTextWithoutItsTerminatorIsStillReadAsText) {
   std::uint32_t size = sizeof buffer;
   ASSERT_EQ(store.GetString("Bare", buffer, &size, nullptr), buffer);
   EXPECT_STREQ(buffer, "abc");
+  PutRaw("Seven", platform::kRegistryText, "abcdefg");  // leaves just the room for a terminator
+  size = sizeof buffer;
+  ASSERT_EQ(store.GetString("Seven", buffer, &size, nullptr), buffer);
+  EXPECT_STREQ(buffer, "abcdefg");
+  EXPECT_EQ(size, 7u);
   PutRaw("Full", platform::kRegistryText, "abcdefgh");  // fills the buffer, no room for a terminator
   size = sizeof buffer;
   EXPECT_EQ(store.GetString("Full", buffer, &size, nullptr), nullptr);

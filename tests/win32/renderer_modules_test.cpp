@@ -54,6 +54,10 @@ class RendererModulesTest : public ::testing::Test {
   }
 
   const RendererEntry* Renderer(const char* fileName) const { return FindRenderer(config, fileName); }
+  // One module of the current folder, loaded as the scan loads what it lists.
+  const RendererEntry* Load(const char* fileName) {
+    return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
+  }
 
   char previousDirectory[MAX_PATH] = "";
   DisplayConfig config;
@@ -97,7 +101,7 @@ TEST_F(RendererModulesTest, ScanAddsTheGoodModulesAndSkipsTheOthers) {
 TEST_F(RendererModulesTest, BrokenModulesAreEachSkipped) {
   EnterFolder("test-renderers");
   for (const char* module : {"NULLLIST.REN", "NOFREE.REN", "NOMODES.REN", "BROKEN.REN", "ABSENT.REN"}) {
-    EXPECT_EQ(LoadRenderer(config, module), nullptr) << module;
+    EXPECT_EQ(Load(module), nullptr) << module;
     EXPECT_EQ(GetModuleHandleA(module), nullptr) << module << " stayed loaded";
   }
   EXPECT_TRUE(config.renderers.empty());
@@ -106,7 +110,7 @@ TEST_F(RendererModulesTest, BrokenModulesAreEachSkipped) {
 
 TEST_F(RendererModulesTest, TitledModuleTreeGroupsByCardDescription) {
   EnterFolder("test-renderers");
-  const RendererEntry* titled = LoadRenderer(config, "TITLED.REN");
+  const RendererEntry* titled = Load("TITLED.REN");
   ASSERT_NE(titled, nullptr);
   EXPECT_EQ(titled->title, "Test renderer");
   EXPECT_EQ(RendererLabel(*titled), "Test renderer (TITLED.REN)");
@@ -122,7 +126,7 @@ TEST_F(RendererModulesTest, TitledModuleTreeGroupsByCardDescription) {
 
 TEST_F(RendererModulesTest, ModuleWithoutTitleIsListedByFileName) {
   EnterFolder("test-renderers");
-  const RendererEntry* plain = LoadRenderer(config, "PLAIN.REN");
+  const RendererEntry* plain = Load("PLAIN.REN");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->title, "");
   EXPECT_EQ(RendererLabel(*plain), "PLAIN.REN");
@@ -130,7 +134,7 @@ TEST_F(RendererModulesTest, ModuleWithoutTitleIsListedByFileName) {
 
 TEST_F(RendererModulesTest, TextsFillingTheirFieldsAreCutAt99) {
   EnterFolder("test-renderers");
-  const RendererEntry* full = LoadRenderer(config, "FULLTEXT.REN");
+  const RendererEntry* full = Load("FULLTEXT.REN");
   ASSERT_NE(full, nullptr);
   ASSERT_EQ(full->displays.size(), 1u);
   EXPECT_EQ(full->displays[0]->cardDesc, std::string(99, 'C'));
@@ -140,7 +144,7 @@ TEST_F(RendererModulesTest, TextsFillingTheirFieldsAreCutAt99) {
 
 TEST_F(RendererModulesTest, SoftwareModuleOffersTheLowResolutions) {
   EnterFolder("game");
-  const RendererEntry* software = LoadRenderer(config, "SOFTWARE.REN");
+  const RendererEntry* software = Load("SOFTWARE.REN");
   ASSERT_NE(software, nullptr);
   EXPECT_EQ(RendererLabel(*software), "Software renderer (SOFTWARE.REN)");
   ASSERT_EQ(software->displays.size(), 1u);
@@ -164,7 +168,7 @@ TEST_F(RendererModulesTest, AdapterModuleReportsEachScreenWithItsModes) {
   ASSERT_FALSE(expected.empty()) << "the system reports no screen; is there an X display?";
 
   EnterFolder("game");
-  const RendererEntry* renderer = LoadRenderer(config, "ADAPTER.REN");
+  const RendererEntry* renderer = Load("ADAPTER.REN");
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(RendererLabel(*renderer), "Display adapter renderer (ADAPTER.REN)");
   std::multiset<std::set<std::string>> got;
