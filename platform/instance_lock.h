@@ -1,4 +1,4 @@
-// platform/instance_lock.h: a lock named in the player's logon session that
+// platform/instance_lock.h: a lock named in the player's session that
 // one process at a time holds, so that copies of a program started at the
 // same moment agree on which of them runs. Implemented by
 // platform/win32/instance_lock.cpp (a named mutex) and

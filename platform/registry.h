@@ -31,7 +31,8 @@ constexpr std::uint32_t kKeyCreateSubKey = 0x0004;  // KEY_CREATE_SUB_KEY
 constexpr std::uint32_t kKeyRead = 0x20019;         // KEY_READ
 
 // Creates the key `name` below `parent`, or opens it when it exists, with
-// the rights `access`. Creating needs kKeyCreateSubKey on `parent`.
+// the rights `access`. Creating is checked against the parent key's access
+// list (its right to create sub-keys), not the rights held in `parent`.
 long RegistryCreateKey(RegistryKey parent, const char* name, std::uint32_t access, RegistryKey* result);
 
 // Opens the existing key `name` below `parent` with the rights `access`.

@@ -8,7 +8,7 @@
 #include "platform/folders.h"
 #include "platform/foreground.h"
 #include "shell/main_window.h"
-#include "shell/process_detection.h"
+#include "shell/running_copy_window.h"
 #include "state/launcher_state.h"
 
 namespace {

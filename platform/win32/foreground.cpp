@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 namespace {
 
 struct TopWindowSearch {
@@ -10,8 +12,10 @@ struct TopWindowSearch {
   HWND found;
 };
 
-// EnumWindows goes from the top of the Z order down, so the first visible
-// unowned window of the process is the one it shows in front.
+// EnumWindows documents no order; Windows and Wine go from the top of the Z
+// order down, so the first visible unowned window of the process is the one
+// it shows in front. Any of its unowned windows would do: the popup it has
+// open on top is found from there.
 BOOL CALLBACK MatchTopWindow(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<TopWindowSearch*>(data);
   DWORD owner = 0;
@@ -38,8 +42,8 @@ BOOL CALLBACK MatchCaptionedDialog(HWND window, LPARAM data) {
   char className[16];
   // For another process's window GetWindowTextA reads the caption the
   // system keeps, without sending it a message.
-  if (GetClassNameA(window, className, sizeof className) == 0 || lstrcmpA(className, "#32770") != 0) return TRUE;
-  if (GetWindowTextA(window, text, sizeof text) == 0 || lstrcmpA(text, search->caption) != 0) return TRUE;
+  if (GetClassNameA(window, className, sizeof className) == 0 || std::strcmp(className, "#32770") != 0) return TRUE;
+  if (GetWindowTextA(window, text, sizeof text) == 0 || std::strcmp(text, search->caption) != 0) return TRUE;
   search->found = owner;
   return FALSE;
 }

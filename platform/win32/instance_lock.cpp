@@ -20,7 +20,8 @@ bool TakeNow(HANDLE mutex) {
 namespace platform {
 
 LockClaim ClaimInstanceLock(const char* name, InstanceLock& lock) {
-  // "Local\" keeps the lock to the player's own logon session: another
+  // "Local\" keeps the lock to the player's own session (a "Run as"
+  // account in the same session shares it): another
   // player's Launcher on the same machine is no reason to stop.
   const std::string sessionName = std::string("Local\\") + name;
   HANDLE mutex = CreateMutexA(nullptr, TRUE, sessionName.c_str());

@@ -36,6 +36,13 @@ STARTUPINFOA StartupInformationForTheGame() {
   }
   startup.cbReserved2 = 0;
   startup.lpReserved2 = nullptr;
+  // A title that is the path of the shortcut the player started the
+  // Launcher from names the Launcher's shortcut, not the game's.
+  constexpr DWORD kTitleIsLinkName = 0x800;  // STARTF_TITLEISLINKNAME
+  if (startup.dwFlags & kTitleIsLinkName) {
+    startup.dwFlags &= ~kTitleIsLinkName;
+    startup.lpTitle = nullptr;
+  }
   return startup;
 }
 

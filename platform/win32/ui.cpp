@@ -68,7 +68,11 @@ FrontWindow::FrontWindow(ModuleHandle module, const char* templateName)
     : window(CreateDialogParamA(static_cast<HINSTANCE>(module), templateName, nullptr, FrontWindowProc, 0)) {
   if (window == nullptr) return;
   HWND shown = static_cast<HWND>(window);
+  // The process's first ShowWindow takes the show state its starter asked
+  // for (a shortcut set to "Minimized"): a minimised owner would leave the
+  // prompt behind, so it is restored.
   ShowWindow(shown, SW_SHOWNORMAL);
+  if (IsIconic(shown)) ShowWindow(shown, SW_RESTORE);
   // The player just started the Launcher or pressed one of its buttons, so
   // Windows lets it choose the foreground window.
   SetForegroundWindow(shown);

@@ -320,11 +320,14 @@ TEST_F(LaunchTest, TheGameStartsAsTheLauncherWasStartedButWithoutItsHandles) {
   MarkAsRunBefore(folder);
   std::string startupLog = folder.PathOf("client_startup.txt");
   SetEnvironmentVariableA("TARVO_CLIENT_STARTUP_LOG", startupLog.c_str());
-  // Started minimised, with standard handles and a (empty) C runtime
-  // descriptor table of its own, as a console program's spawn would.
+  // Started minimised from a shortcut, with standard handles and a (empty)
+  // C runtime descriptor table of its own, as a console program's spawn
+  // would.
   unsigned char descriptors[4] = {0, 0, 0, 0};
+  char shortcut[] = "C:\\Links\\Tarvo Demo.lnk";
   STARTUPINFOA startup{};
-  startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+  startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES | 0x800;  // STARTF_TITLEISLINKNAME
+  startup.lpTitle = shortcut;
   startup.wShowWindow = SW_SHOWMINNOACTIVE;
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -339,5 +342,5 @@ TEST_F(LaunchTest, TheGameStartsAsTheLauncherWasStartedButWithoutItsHandles) {
   wsprintfA(expected, "flags=0x%lx show=%u reserved2=0", static_cast<unsigned long>(STARTF_USESHOWWINDOW),
             static_cast<unsigned>(SW_SHOWMINNOACTIVE));
   EXPECT_EQ(ReadFileLines(startupLog), std::vector<std::string>{expected})
-      << "the game should get the show state but neither the handles nor the descriptor table";
+      << "the game should get the show state but neither the handles, the descriptor table nor the shortcut";
 }

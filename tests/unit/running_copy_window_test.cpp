@@ -1,4 +1,4 @@
-// tests/unit/process_detection_test.cpp: finding the other copies of a
+// tests/unit/running_copy_window_test.cpp: finding the other copies of a
 // program and bringing one forward, over a process table shaped like the
 // one Windows reports.
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include "platform/file_name.h"
 #include "platform/host/host_platform.h"
-#include "shell/process_detection.h"
+#include "shell/running_copy_window.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::vector<HostProcess> LoneLauncherTable() {
   };
 }
 
-class ProcessDetectionTest : public ::testing::Test {
+class RunningCopyWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { Arrange(kCaller, {}, {}); }
   // The lone Launcher's table with `extra` rows after it, and windows for
@@ -51,7 +51,7 @@ class ProcessDetectionTest : public ::testing::Test {
 
 // With no window anywhere every other copy is asked in turn, so the list of
 // processes asked is the list of copies found, in the order they are tried.
-TEST_F(ProcessDetectionTest, FindsEachOtherCopyOnceOnAWindowsLikeTable) {
+TEST_F(RunningCopyWindowTest, FindsEachOtherCopyOnceOnAWindowsLikeTable) {
   HostProcess busyOnce = Program(3000, "TARVODEM.EXE", "D:\\Copy\\TARVODEM.EXE");
   busyOnce.busySnapshots = 1;
   HostProcess alwaysBusy = busyOnce;
@@ -96,7 +96,7 @@ TEST_F(ProcessDetectionTest, FindsEachOtherCopyOnceOnAWindowsLikeTable) {
   }
 }
 
-TEST_F(ProcessDetectionTest, BringingACopyForwardAsksTheOtherCopiesInTurnUntilOneHasAWindow) {
+TEST_F(RunningCopyWindowTest, BringingACopyForwardAsksTheOtherCopiesInTurnUntilOneHasAWindow) {
   struct ForwardCase {
     const char* what;
     std::vector<HostProcess> extra;  // rows after the lone Launcher's table
@@ -121,7 +121,7 @@ TEST_F(ProcessDetectionTest, BringingACopyForwardAsksTheOtherCopiesInTurnUntilOn
   }
 }
 
-TEST_F(ProcessDetectionTest, ALauncherStartedFromAnotherFileBringsTheProgramsCopyForwardNeverItself) {
+TEST_F(RunningCopyWindowTest, ALauncherStartedFromAnotherFileBringsTheProgramsCopyForwardNeverItself) {
   // Its own module, and so the idle record's, is LAUNCH.EXE; here the idle
   // record is even listed under that name.
   Arrange(4100, {{0, "LAUNCH.EXE", std::nullopt, 0}, Program(4100, "LAUNCH.EXE", "C:\\Games\\Tarvo\\LAUNCH.EXE")},
@@ -131,13 +131,13 @@ TEST_F(ProcessDetectionTest, ALauncherStartedFromAnotherFileBringsTheProgramsCop
   EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{kCaller});
 }
 
-TEST_F(ProcessDetectionTest, OnlyOtherProcessesWhoseNameCanMatchAreSnapshotted) {
+TEST_F(RunningCopyWindowTest, OnlyOtherProcessesWhoseNameCanMatchAreSnapshotted) {
   Arrange(kCaller, {Program(3000, "TARVODEM.EXE", "D:\\Copy\\TARVODEM.EXE")}, {});
   EXPECT_FALSE(BringRunningCopyForward("TARVODEM.EXE"));
   EXPECT_EQ(host::ModuleSnapshotsTaken(), 1) << "the other copy, nothing else";
 }
 
-TEST_F(ProcessDetectionTest, NoSnapshotServiceFindsNoCopy) {
+TEST_F(RunningCopyWindowTest, NoSnapshotServiceFindsNoCopy) {
   host::GiveProcessAWindow(3000);
   host::SetProcessTable(std::nullopt);
   EXPECT_FALSE(BringRunningCopyForward("TARVODEM.EXE"));

@@ -1,4 +1,4 @@
-// shell/process_detection.h: finding the window of another copy of a
+// shell/running_copy_window.h: finding the window of another copy of a
 // program in the system's process list.
 #pragma once
 

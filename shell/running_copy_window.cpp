@@ -1,6 +1,6 @@
-// shell/process_detection.cpp: BringRunningCopyForward over
+// shell/running_copy_window.cpp: BringRunningCopyForward over
 // platform/processes.h.
-#include "shell/process_detection.h"
+#include "shell/running_copy_window.h"
 
 #include <algorithm>
 #include <cstdint>
