@@ -1,6 +1,6 @@
 // shell/main_window.cpp: MainWindowProc, the procedure of the main window
-// "TARVODEMO": the picture in frame 1003, the six buttons, the two web-link
-// labels with their hand pointers and the welcome sound. The window ends
+// "TARVODEMO": the picture in frame 1003, the six buttons, the two web
+// links with their hand pointers and the welcome sound. The window ends
 // with 1 (play), 5 (multiplayer) or 0 (quit).
 #include "shell/main_window.h"
 
@@ -12,7 +12,7 @@
 #include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/launcher_run.h"
-#include "shell/link_labels.h"
+#include "shell/link_controls.h"
 #include "shell/main_window_events.h"
 #include "shell/web_links.h"
 #include "state/launcher_state.h"
@@ -95,8 +95,8 @@ void InitMainWindow(HWND window) {
   StartMainWindowShowing(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
-  MakeLinkLabelKeyboardStop(window, kMakerLinkLabel);
-  MakeLinkLabelKeyboardStop(window, kGameLinkLabel);
+  MakeLinkControl(window, kMakerLinkLabel);
+  MakeLinkControl(window, kGameLinkLabel);
 }
 
 // Commands match on the whole parameter, so only notification code 0 acts.
@@ -107,7 +107,7 @@ BOOL OnCommand(HWND window, WPARAM command) {
     case kQuitButton: EndDialog(window, 0); return TRUE;
     case kAdvancedButton: OpenAdvancedOptions(window); return TRUE;
     case kMoreGamesButton: OpenMoreGames(window); return TRUE;
-    // A link label opened by the keyboard (shell/link_labels.h).
+    // A link opened by the keyboard (shell/link_controls.h).
     case kMakerLinkLabel: OpenWebLink(window, kMakerLink); return TRUE;
     case kGameLinkLabel: OpenWebLink(window, kGameLink); return TRUE;
     case kDisplayButton:
@@ -161,6 +161,8 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return FALSE;
     case WM_COMMAND:
       return OnCommand(window, wParam);
+    case WM_DRAWITEM:
+      return DrawLinkControl(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
   }
   return FALSE;
 }
