@@ -89,6 +89,19 @@ void DropPendingWelcomeSound(HWND window) {
   EndMainWindowShowing();
 }
 
+// Erases the background as the dialog would, with the brush it gives
+// itself. The picture is drawn before the dialog's own painting starts, so
+// an erase that comes with that painting (after a change of the system's
+// colours every window is repainted with its background erased) would wipe
+// the picture out; it is drawn again over the fresh background.
+void EraseBackground(HWND window, HDC context, const PictureFrame* frame) {
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(window, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(window)));
+  RECT client;
+  if (brush != nullptr && GetClientRect(window, &client)) FillRect(context, &client, brush);
+  PaintMainWindowPicture(frame);
+}
+
 void InitMainWindow(HWND window) {
   platform::SetDialogIcon(window, TheLauncher().instance);
   LoadLinkCursors();
@@ -132,6 +145,10 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
       PaintMainWindowPicture(FindPictureFrame(window, frame));
       return FALSE;  // the dialog's own painting follows
+    case WM_ERASEBKGND:
+      EraseBackground(window, reinterpret_cast<HDC>(wParam), FindPictureFrame(window, frame));
+      SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
+      return TRUE;
     case WM_SHOWWINDOW:
       if (wParam) ScheduleWelcomeSound(window);
       return FALSE;
