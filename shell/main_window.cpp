@@ -90,16 +90,21 @@ void DropPendingWelcomeSound(HWND window) {
 }
 
 // Erases the background as the dialog would, with the brush it gives
-// itself. The picture is drawn before the dialog's own painting starts, so
-// an erase that comes with that painting (after a change of the system's
-// colours every window is repainted with its background erased) would wipe
-// the picture out; it is drawn again over the fresh background.
+// itself, but not where the picture goes while there is one to draw. The
+// picture is drawn before the dialog's own painting starts, and an erase
+// that comes with that painting (after a change of the system's colours
+// every window is repainted with its background erased) wiped it out.
 void EraseBackground(HWND window, HDC context, const PictureFrame* frame) {
   auto brush = reinterpret_cast<HBRUSH>(
       SendMessageA(window, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(window)));
   RECT client;
-  if (brush != nullptr && GetClientRect(window, &client)) FillRect(context, &client, brush);
-  PaintMainWindowPicture(frame);
+  if (brush == nullptr || !GetClientRect(window, &client)) return;
+  const LauncherState& state = TheLauncher();
+  int saved = SaveDC(context);
+  if (frame != nullptr && state.backdrop != nullptr && state.backdropBitmap != nullptr)
+    ExcludeClipRect(context, frame->left, frame->top, frame->left + frame->width, frame->top + frame->height);
+  FillRect(context, &client, brush);
+  RestoreDC(context, saved);
 }
 
 void InitMainWindow(HWND window) {
