@@ -1,6 +1,6 @@
 // shell/main_window.cpp: MainWindowProc, the procedure of the main window
-// "TARVODEMO": the picture in frame 1003, the six buttons, the two web-link
-// labels with their hand pointers and the welcome sound. The window ends
+// "TARVODEMO": the picture in frame 1003, the six buttons, the two web
+// links with their hand pointers and the welcome sound. The window ends
 // with 1 (play), 5 (multiplayer) or 0 (quit).
 #include "shell/main_window.h"
 
@@ -12,7 +12,7 @@
 #include "platform/win32/dialog_icon.h"
 #include "platform/win32/dialog_registry.h"
 #include "shell/launcher_run.h"
-#include "shell/link_labels.h"
+#include "shell/link_controls.h"
 #include "shell/main_window_events.h"
 #include "shell/web_links.h"
 #include "state/launcher_state.h"
@@ -89,14 +89,32 @@ void DropPendingWelcomeSound(HWND window) {
   EndMainWindowShowing();
 }
 
+// Erases the background as the dialog would, with the brush it gives
+// itself, but not where the picture goes while there is one to draw. The
+// picture is drawn before the dialog's own painting starts, and an erase
+// that comes with that painting (after a change of the system's colours
+// every window is repainted with its background erased) wiped it out.
+void EraseBackground(HWND window, HDC context, const PictureFrame* frame) {
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(window, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(window)));
+  RECT client;
+  if (brush == nullptr || !GetClientRect(window, &client)) return;
+  const LauncherState& state = TheLauncher();
+  int saved = SaveDC(context);
+  if (frame != nullptr && state.backdrop != nullptr && state.backdropBitmap != nullptr)
+    ExcludeClipRect(context, frame->left, frame->top, frame->left + frame->width, frame->top + frame->height);
+  FillRect(context, &client, brush);
+  RestoreDC(context, saved);
+}
+
 void InitMainWindow(HWND window) {
   platform::SetDialogIcon(window, TheLauncher().instance);
   LoadLinkCursors();
   StartMainWindowShowing(window);
   MeasureLink(window, kMakerLinkLabel, TheLauncher().makerLinkRect);
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
-  MakeLinkLabelKeyboardStop(window, kMakerLinkLabel);
-  MakeLinkLabelKeyboardStop(window, kGameLinkLabel);
+  MakeLinkControl(window, kMakerLinkLabel);
+  MakeLinkControl(window, kGameLinkLabel);
 }
 
 // Commands match on the whole parameter, so only notification code 0 acts.
@@ -107,7 +125,7 @@ BOOL OnCommand(HWND window, WPARAM command) {
     case kQuitButton: EndDialog(window, 0); return TRUE;
     case kAdvancedButton: OpenAdvancedOptions(window); return TRUE;
     case kMoreGamesButton: OpenMoreGames(window); return TRUE;
-    // A link label opened by the keyboard (shell/link_labels.h).
+    // A link opened by the keyboard (shell/link_controls.h).
     case kMakerLinkLabel: OpenWebLink(window, kMakerLink); return TRUE;
     case kGameLinkLabel: OpenWebLink(window, kGameLink); return TRUE;
     case kDisplayButton:
@@ -132,6 +150,10 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT:
       PaintMainWindowPicture(FindPictureFrame(window, frame));
       return FALSE;  // the dialog's own painting follows
+    case WM_ERASEBKGND:
+      EraseBackground(window, reinterpret_cast<HDC>(wParam), FindPictureFrame(window, frame));
+      SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
+      return TRUE;
     case WM_SHOWWINDOW:
       if (wParam) ScheduleWelcomeSound(window);
       return FALSE;
@@ -161,6 +183,8 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return FALSE;
     case WM_COMMAND:
       return OnCommand(window, wParam);
+    case WM_DRAWITEM:
+      return DrawLinkControl(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
   }
   return FALSE;
 }

@@ -10,7 +10,8 @@ namespace platform {
 // first, as a single-threaded apartment without OLE1 DDE. Started once,
 // before the first such call, from OLE32 loaded on first use; it lasts
 // until the Launcher ends. A thread that already has COM in another mode
-// keeps it.
+// keeps it. The web links' accessible role (link_role.cpp) is set through
+// a COM object too and starts COM the same way.
 void StartComForShell();
 
 }  // namespace platform

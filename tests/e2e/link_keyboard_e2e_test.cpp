@@ -12,6 +12,7 @@
 
 #include "resources/links.h"
 #include "tests/e2e/driver.h"
+#include "tests/e2e/keyboard.h"
 
 using namespace e2e;
 
@@ -19,25 +20,6 @@ namespace {
 
 constexpr int kMakerLabel = 1011;
 constexpr int kGameLabel = 1013;
-
-// A key pressed and released through the system's input, as a player's
-// keyboard gives it to the foreground window.
-void PressKey(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = key;
-  inputs[1] = inputs[0];
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof inputs[0]);
-}
-
-// The id of the control that has the keyboard focus in the window's thread.
-int FocusedId(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || info.hwndFocus == nullptr) return 0;
-  return GetDlgCtrlID(info.hwndFocus);
-}
 
 // Tab, then the control that took the focus (0 when none did in time).
 int TabOnce(HWND main) {

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+
+#include "tests/support/dialog_template.h"
 
 namespace {
 
@@ -71,39 +72,6 @@ TEST(DialogTextFitTest, EveryTextFitsItsControl) {
   }
 }
 
-// The face and style a DIALOGEX template asks for, read from its bytes.
-struct TemplateFont {
-  DWORD style = 0;
-  WORD points = 0;
-  std::wstring face;
-};
-
-const WORD* SkipNameOrOrdinal(const WORD* at) {
-  if (*at == 0x0000) return at + 1;
-  if (*at == 0xFFFF) return at + 2;
-  while (*at) ++at;
-  return at + 1;
-}
-
-TemplateFont ReadTemplateFont(const char* name) {
-  TemplateFont font;
-  HRSRC found = FindResourceA(nullptr, name, MAKEINTRESOURCEA(5));  // RT_DIALOG
-  if (!found) return font;
-  const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
-  // dlgVer, signature, helpID, exStyle, then the style.
-  std::memcpy(&font.style, bytes + 12, sizeof font.style);
-  // cDlgItems and the four coordinates, then menu, class and title.
-  const WORD* at = reinterpret_cast<const WORD*>(bytes + 26);
-  at = SkipNameOrOrdinal(SkipNameOrOrdinal(at));
-  while (*at) ++at;
-  ++at;
-  if (!(font.style & DS_SETFONT)) return font;
-  font.points = at[0];
-  at += 3;  // point size, weight, italic and charset
-  for (; *at; ++at) font.face += static_cast<wchar_t>(*at);
-  return font;
-}
-
 // "MS Sans Serif" is a bitmap font drawn for 96 and 120 dpi only: at other
 // settings Windows takes the nearest size, and the texts stop growing with
 // the layout. "MS Shell Dlg" with DS_SHELLFONT is the system's scalable
@@ -111,7 +79,8 @@ TemplateFont ReadTemplateFont(const char* name) {
 TEST(DialogTextFitTest, EveryTemplateUsesTheScalableShellFont) {
   for (const char* name : kTemplates) {
     SCOPED_TRACE(name);
-    TemplateFont font = ReadTemplateFont(name);
+    dialog_template::Template font = dialog_template::Read(name);
+    ASSERT_TRUE(font.found);
     EXPECT_EQ(font.style & DS_SHELLFONT, static_cast<DWORD>(DS_SHELLFONT)) << "style 0x" << std::hex << font.style;
     EXPECT_EQ(font.points, 8);
     EXPECT_TRUE(font.face == L"MS Shell Dlg") << "the template asks for another face";

@@ -48,8 +48,8 @@ const ControlLayout kMainLayout[] = {
     {5, "Button", "More &Games...", 178, 91, 70, 18},
     {2, "Button", "&Quit", 178, 112, 70, 18},
     {1003, "Static", "", 7, 7, 164, 123},
-    {1011, "Static", "corvath.example.com", 88, 147, 80, 8},
-    {1013, "Static", "www.tarvo.example.com", 79, 159, 100, 8},
+    {1011, "Button", "corvath.example.com", 88, 147, 80, 8},
+    {1013, "Button", "www.tarvo.example.com", 79, 159, 100, 8},
     {-1, "Static", "Note: The Tarvo Demo requires DirectX 6 or newer", 7, 130, 241, 8},
 };
 
@@ -65,9 +65,15 @@ TEST_F(MainWindowTest, TemplateHasItsControlsInPlaceAndInTabOrder) {
   EXPECT_EQ(TabOrder(dialog), (std::vector<int>{1, 8, 9, 1007, 5, 2, 1011, 1013}))
       << "the two web links follow the six buttons";
   for (int link : {1011, 1013}) {
-    // Without SS_NOTIFY a static lets the mouse through to the window,
-    // which finds clicks on the links by their rectangles.
-    EXPECT_FALSE(GetWindowLongA(GetDlgItem(dialog, link), GWL_STYLE) & SS_NOTIFY) << link;
+    // A button takes the focus by the dialog's means, where a static would
+    // not; drawn by the window, it looks like the static text it replaces.
+    HWND control = GetDlgItem(dialog, link);
+    EXPECT_EQ(GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW) << link;
+    // Alone in its group, so that the arrow keys move the focus nowhere.
+    EXPECT_TRUE(GetWindowLongA(control, GWL_STYLE) & WS_GROUP) << link;
+    HWND next = GetWindow(control, GW_HWNDNEXT);
+    ASSERT_NE(next, nullptr) << link;
+    EXPECT_TRUE(GetWindowLongA(next, GWL_STYLE) & WS_GROUP) << "the control after link " << link;
   }
   EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1), GWL_STYLE) & 0xF, BS_DEFPUSHBUTTON);
   EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_STYLE) & SS_TYPEMASK, SS_ETCHEDFRAME);
@@ -168,6 +174,22 @@ TEST_F(MainWindowTest, ThePointerIsAHandOverTheLinksAndPressedWhileTheButtonIsDo
   Mouse(WM_MOUSEMOVE, 0, maker.left, maker.bottom);
   SendMessageA(dialog, WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(GetCursor(), static_cast<HCURSOR>(state.cursorLink)) << "the hand was replaced";
+}
+
+// The links let the mouse through: the system's own hit test finds the
+// main window over them, so that the window keeps its pointers and opens
+// the page on the button's release.
+TEST_F(MainWindowTest, TheMouseFindsTheMainWindowOverTheLinks) {
+  ASSERT_NE(Open("TARVODEMO"), nullptr);
+  UpdateWindow(dialog);
+  for (int link : {1011, 1013}) {
+    RECT rect = ClientRectOf(link);
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(dialog, &centre);
+    HWND control = GetDlgItem(dialog, link);
+    EXPECT_EQ(SendMessageA(control, WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTTRANSPARENT) << link;
+    EXPECT_EQ(WindowFromPoint(centre), dialog) << "link " << link << " took the mouse";
+  }
 }
 
 // Notes where the Display dialog showed and cancels it.
