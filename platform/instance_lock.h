@@ -26,8 +26,10 @@ enum class LockClaim {
 LockClaim ClaimInstanceLock(const char* name, InstanceLock& lock);
 
 // Waits up to `milliseconds` for the holder to let go of the lock (or to
-// end) and takes it then. True when this process holds the lock.
-bool AwaitInstanceLock(const char* name, InstanceLock& lock, std::uint32_t milliseconds);
+// end) and takes it then. True when this process holds the lock. Without a
+// handle (`lock` null) there is nothing to wait on: the time just passes,
+// and the result is false.
+bool AwaitInstanceLock(InstanceLock lock, std::uint32_t milliseconds);
 
 // Lets go of the lock if this process holds it, and closes it.
 void ReleaseInstanceLock(InstanceLock& lock);

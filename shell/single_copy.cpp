@@ -47,7 +47,12 @@ bool BecomeTheOneLauncher(platform::InstanceLock& lock) {
   for (int slice = 0;; ++slice) {
     if (BringTheOtherCopyForward(ownFileName)) break;
     if (slice == kLockWaitSlices) break;  // the holder runs on but shows nothing: it is the one
-    if (platform::AwaitInstanceLock(kLauncherLockName, lock, kLockWaitSliceMs)) return true;
+    if (platform::AwaitInstanceLock(lock, kLockWaitSliceMs)) return true;
+    // A holder's lock this process may not open (an elevated copy's) gives
+    // no handle to wait on; the lock goes away with that copy's last
+    // handle, and then this process can create it.
+    if (lock == nullptr && platform::ClaimInstanceLock(kLauncherLockName, lock) == platform::LockClaim::taken)
+      return true;
   }
   platform::ReleaseInstanceLock(lock);
   return false;

@@ -67,13 +67,12 @@ LockClaim ClaimInstanceLock(const char* name, InstanceLock& lock) {
   return TakeNow(lock) ? LockClaim::taken : LockClaim::heldByAnother;
 }
 
-bool AwaitInstanceLock(const char* name, InstanceLock& lock, std::uint32_t) {
+bool AwaitInstanceLock(InstanceLock lock, std::uint32_t) {
   host::SystemAllocations system;
   auto& state = host::State();
   ++state.lockWaits;
   if (state.lockWaitHook) state.lockWaitHook();
-  if (lock == nullptr) return ClaimInstanceLock(name, lock) == LockClaim::taken;
-  return TakeNow(lock);
+  return lock != nullptr && TakeNow(lock);
 }
 
 void ReleaseInstanceLock(InstanceLock& lock) {

@@ -38,15 +38,13 @@ LockClaim ClaimInstanceLock(const char* name, InstanceLock& lock) {
   return LockClaim::heldByAnother;
 }
 
-bool AwaitInstanceLock(const char* name, InstanceLock& lock, std::uint32_t milliseconds) {
-  if (lock != nullptr) {
-    DWORD result = WaitForSingleObject(static_cast<HANDLE>(lock), milliseconds);
-    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+bool AwaitInstanceLock(InstanceLock lock, std::uint32_t milliseconds) {
+  if (lock == nullptr) {
+    Sleep(milliseconds);
+    return false;
   }
-  // Without a handle there is nothing to wait on: the mutex goes away with
-  // its last handle, and then a new one can be created.
-  Sleep(milliseconds);
-  return ClaimInstanceLock(name, lock) == LockClaim::taken;
+  DWORD result = WaitForSingleObject(static_cast<HANDLE>(lock), milliseconds);
+  return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
 }
 
 void ReleaseInstanceLock(InstanceLock& lock) {
