@@ -154,8 +154,15 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       EraseBackground(window, reinterpret_cast<HDC>(wParam), FindPictureFrame(window, frame));
       SetWindowLongPtrA(window, DWLP_MSGRESULT, TRUE);
       return TRUE;
+    // Windows documents cases in which a window is shown without
+    // WM_SHOWWINDOW (ShowWindow with SW_SHOWNORMAL among them); the move to
+    // visible always comes with WM_WINDOWPOSCHANGED. Setting the one-shot
+    // timer twice only sets it again.
     case WM_SHOWWINDOW:
       if (wParam) ScheduleWelcomeSound(window);
+      return FALSE;
+    case WM_WINDOWPOSCHANGED:
+      if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) ScheduleWelcomeSound(window);
       return FALSE;
     case WM_ACTIVATEAPP:
       MainWindowAppActivated(static_cast<std::uint32_t>(wParam), FindPictureFrame(window, frame));

@@ -121,26 +121,43 @@ void DispatchWaitingMessages() {
 // timer that ran out before then would start the sound service (slow under
 // Wine) ahead of the showing. Here the window is set up hidden, its queue
 // emptied after any timer of the setup has run out, and only then shown.
+// However the window is shown: Windows documents showings that send no
+// WM_SHOWWINDOW, and SetWindowPos never sends it.
 TEST_F(MainWindowTest, TheWelcomeSoundWaitsForTheWindowToBeShown) {
-  dialog = CreateDialogParamA(GetModuleHandleA(nullptr), "TARVODEMO", nullptr,
-                              platform::FindDialogProcedure("TARVODEMO"), 0);
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_FALSE(IsWindowVisible(dialog));
-  const LauncherState& state = TheLauncher();
-  ASSERT_EQ(state.welcomeSoundOwed, 1u);
-  Sleep(4 * USER_TIMER_MINIMUM);
-  DispatchWaitingMessages();
-  EXPECT_EQ(state.welcomeSoundOwed, 1u) << "the sound started before the window was shown";
-
-  ShowWindow(dialog, SW_SHOWNA);
-  UpdateWindow(dialog);
-  // The first idle moment after the showing plays it; the bound only keeps
-  // a window that never plays it from hanging the test.
-  for (int wait = 0; wait < 100 && state.welcomeSoundOwed; ++wait) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  struct Case {
+    const char* how;
+    void (*show)(HWND);
+  };
+  const Case cases[] = {
+      {"ShowWindow", [](HWND window) { ShowWindow(window, SW_SHOWNA); }},
+      {"SetWindowPos",
+       [](HWND window) {
+         SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    if (dialog) DestroyWindow(dialog);
+    dialog = CreateDialogParamA(GetModuleHandleA(nullptr), "TARVODEMO", nullptr,
+                                platform::FindDialogProcedure("TARVODEMO"), 0);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(IsWindowVisible(dialog));
+    const LauncherState& state = TheLauncher();
+    ASSERT_EQ(state.welcomeSoundOwed, 1u);
+    Sleep(4 * USER_TIMER_MINIMUM);
     DispatchWaitingMessages();
+    EXPECT_EQ(state.welcomeSoundOwed, 1u) << "the sound started before the window was shown";
+
+    c.show(dialog);
+    UpdateWindow(dialog);
+    // The first idle moment after the showing plays it; the bound only keeps
+    // a window that never plays it from hanging the test.
+    for (int wait = 0; wait < 100 && state.welcomeSoundOwed; ++wait) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      DispatchWaitingMessages();
+    }
+    EXPECT_EQ(state.welcomeSoundOwed, 0u) << "the shown window did not play its welcome sound";
   }
-  EXPECT_EQ(state.welcomeSoundOwed, 0u) << "the shown window did not play its welcome sound";
 }
 
 TEST_F(MainWindowTest, ThePointerIsAHandOverTheLinksAndPressedWhileTheButtonIsDown) {
