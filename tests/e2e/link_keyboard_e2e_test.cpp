@@ -20,29 +20,17 @@ namespace {
 constexpr int kMakerLabel = 1011;
 constexpr int kGameLabel = 1013;
 
-// A key pressed and released through the system's input, as a player's
-// keyboard gives it to the foreground window.
-void PressKey(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = key;
-  inputs[1] = inputs[0];
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof inputs[0]);
-}
-
-// The id of the control that has the keyboard focus in the window's thread.
+// The id of the control that has the keyboard focus in the window's thread
+// (0 when none has).
 int FocusedId(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || info.hwndFocus == nullptr) return 0;
-  return GetDlgCtrlID(info.hwndFocus);
+  HWND focus = FocusOf(window);
+  return focus != nullptr ? GetDlgCtrlID(focus) : 0;
 }
 
 // Tab, then the control that took the focus (0 when none did in time).
 int TabOnce(HWND main) {
   int before = FocusedId(main);
-  PressKey(VK_TAB);
+  PressKeys(VK_TAB);
   int after = 0;
   WaitFor([&] { return (after = FocusedId(main)) != before; }, 5000);
   return after == before ? 0 : after;
@@ -133,15 +121,12 @@ std::string FrameProblem(const Picture& focused, const Picture& plain) {
   return problem.str();
 }
 
-class LinkKeyboardTest : public Scenario {
- protected:
-  void SetUp() override {
-    Scenario::SetUp();
-    ForgetOpenedAddresses();
-  }
-};
+class LinkKeyboardTest : public Scenario {};
 
 TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensThem) {
+  BrowserStandIn browser;
+  if (!browser.Problem().empty()) GTEST_SKIP() << "the links would open real pages: " << browser.Problem();
+  auto opened = [&browser] { return browser.Opened(); };
   GameFolder folder(TestName());
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
@@ -162,15 +147,12 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   EXPECT_EQ(FrameProblem(makerFocused, makerPlain), "");
   EXPECT_EQ(LabelPicture(main, kGameLabel), gamePlain) << "the other link shows no focus";
 
-  PressKey(VK_RETURN);
-  EXPECT_TRUE(WaitFor([] { return OpenedAddresses() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE}; }, 15000))
+  PressKeys(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return opened() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE}; }, 15000))
       << "Enter on the maker's link opens its page";
-  PressKey(VK_SPACE);
+  PressKeys(VK_SPACE);
   EXPECT_TRUE(WaitFor(
-      [] {
-        return OpenedAddresses() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE, TARVO_MAKER_HOME_PAGE};
-      },
-      15000))
+      [&] { return opened() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE, TARVO_MAKER_HOME_PAGE}; }, 15000))
       << "Space opens it too";
 
   order.push_back(TabOnce(main));
@@ -179,11 +161,11 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   EXPECT_EQ(FrameProblem(gameFocused, gamePlain), "");
   EXPECT_EQ(WaitForLabel(main, kMakerLabel, makerPlain, false), makerPlain) << "the frame leaves with the focus";
 
-  PressKey(VK_SPACE);
-  PressKey(VK_RETURN);
+  PressKeys(VK_SPACE);
+  PressKeys(VK_RETURN);
   const std::vector<std::string> allFour = {TARVO_MAKER_HOME_PAGE, TARVO_MAKER_HOME_PAGE, TARVO_GAME_HOME_PAGE,
                                             TARVO_GAME_HOME_PAGE};
-  EXPECT_TRUE(WaitFor([&] { return OpenedAddresses() == allFour; }, 15000)) << "Space and Enter on the game's link";
+  EXPECT_TRUE(WaitFor([&] { return opened() == allFour; }, 15000)) << "Space and Enter on the game's link";
   EXPECT_TRUE(launcher.NoWindowFor(kMessageCaption, 500)) << "opening a page reported a failure";
   EXPECT_TRUE(launcher.Running()) << "Enter on a link must not play";
   EXPECT_TRUE(folder.ClientLines().empty());
@@ -202,10 +184,10 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   order.push_back(TabOnce(main));
   EXPECT_EQ(order, (std::vector<int>{8, 9, 1007, 5, 2, kMakerLabel, kGameLabel, 1}));
 
-  PressKey(VK_ESCAPE);
+  PressKeys(VK_ESCAPE);
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
   EXPECT_TRUE(folder.ClientLines().empty());
-  EXPECT_EQ(OpenedAddresses(), allFour);
+  EXPECT_EQ(opened(), allFour);
 }
 
 }  // namespace

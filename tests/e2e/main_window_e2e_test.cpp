@@ -13,19 +13,14 @@ namespace {
 constexpr int kMakerLabel = 1011;
 constexpr int kGameLabel = 1013;
 
-class MainWindowTest : public Scenario {
- protected:
-  void SetUp() override {
-    Scenario::SetUp();
-    ForgetOpenedAddresses();
-  }
-};
-
-bool WaitForOpened(const std::vector<std::string>& expected) {
-  return WaitFor([&] { return OpenedAddresses() == expected; }, 15000);
-}
+class MainWindowTest : public Scenario {};
 
 TEST_F(MainWindowTest, LinkPointersFollowTheMouseAndReleasingOverALabelOpensItsPage) {
+  BrowserStandIn browser;
+  if (!browser.Problem().empty()) GTEST_SKIP() << "the links would open real pages: " << browser.Problem();
+  auto WaitForOpened = [&browser](const std::vector<std::string>& expected) {
+    return WaitFor([&] { return browser.Opened() == expected; }, 15000);
+  };
   GameFolder folder(TestName());
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);

@@ -7,6 +7,9 @@
 
 #include <aclapi.h>
 
+#include <string>
+
+#include "shell/single_copy.h"
 #include "tests/e2e/driver.h"
 
 using namespace e2e;
@@ -150,7 +153,7 @@ class LockHolder {
  private:
   static DWORD WINAPI Hold(void* data) {
     auto* self = static_cast<LockHolder*>(data);
-    HANDLE mutex = CreateMutexA(nullptr, TRUE, "Local\\Tarvo Demo Launcher");
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, (std::string("Local\\") + kLauncherLockName).c_str());
     self->holds = mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
     SetEvent(self->held);
     WaitForSingleObject(self->letGo, INFINITE);

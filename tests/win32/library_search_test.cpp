@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/library_search.h"
+#include "tests/support/kit_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) 
   CurrentScratchFolder folder("tarvo library search");
   ASSERT_TRUE(folder.Entered());
   const std::string planted = folder.PathOf("PLANTED.DLL");
-  ASSERT_TRUE(CopyFileA(TARVO_MODULE_PATH, planted.c_str(), FALSE)) << GetLastError();
+  ASSERT_TRUE(CopyFileA(KitPath("game\\SOFTWARE.REN").c_str(), planted.c_str(), FALSE)) << GetLastError();
 
   HMODULE before = LoadLibraryA("PLANTED.DLL");
   ASSERT_NE(before, nullptr) << "the fixture is wrong: the current folder was never searched";

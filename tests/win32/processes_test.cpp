@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/processes.h"
+#include "tests/support/kit_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST(ProcessesTest, AStartThroughTheShellFindsTheGameAndPassesTheArgumentsOn) {
   ASSERT_TRUE(folder.Entered());
   const std::string log = folder.PathOf("client_log.txt");
   DeleteFileA(log.c_str());
-  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, folder.PathOf("CLIENT.EXE").c_str(), FALSE)) << GetLastError();
+  const std::string client = KitPath("game\\CLIENT.EXE");
+  ASSERT_TRUE(CopyFileA(client.c_str(), folder.PathOf("CLIENT.EXE").c_str(), FALSE)) << GetLastError();
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
 
   EXPECT_EQ(platform::StartProcessWithConsent("NO_SUCH_GAME.EXE", "-x"), platform::ConsentStart::failed);
