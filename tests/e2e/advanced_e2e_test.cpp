@@ -351,7 +351,7 @@ TEST_F(AdvancedTest, TheFieldRefusesTypingPastWhatOkKeepsAndTheGameGetsWhatWasSh
   HWND advanced = OpenAdvanced(launcher, main);
   ASSERT_NE(advanced, nullptr);
   HWND field = GetDlgItem(advanced, kExtraParamsEdit);
-  SetForegroundWindow(advanced);
+  BringToFront(advanced);
   PostMessageA(advanced, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == advanced && FocusOf(advanced) == field; }, 10000))
       << "the field did not get the keyboard";

@@ -324,6 +324,14 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs) {
   return WaitFor([&] { return !IsWindow(window); }, timeoutMs);
 }
 
+void BringToFront(HWND window) {
+  const DWORD self = GetCurrentThreadId();
+  const DWORD front = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const bool joined = front != 0 && front != self && AttachThreadInput(self, front, TRUE);
+  SetForegroundWindow(window);
+  if (joined) AttachThreadInput(self, front, FALSE);
+}
+
 namespace {
 
 INPUT KeyInput(WORD key, DWORD flags) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/machine_settings.h"
+
 namespace e2e {
 
 // The fixed start of the game's command line for one player and for
@@ -123,6 +125,11 @@ std::string MessageBoxText(HWND box);
 void SelectListItem(HWND dialog, int listId, int position);
 // Waits until the window is gone.
 bool WaitUntilGone(HWND window, DWORD timeoutMs = 10000);
+// Makes the window the foreground one, to get the keyboard. Windows lets
+// only the foreground program do that; the test program, started from a
+// console, is not it, so it joins the input of the foreground window's
+// thread for the call.
+void BringToFront(HWND window);
 
 // Holds a Shift key down through the system's input, so that another
 // process's GetAsyncKeyState sees it, until the object ends. Hold it for
@@ -144,9 +151,15 @@ HWND FocusOf(HWND window);
 
 // Every scenario starts as on a new machine and names its game folder
 // after itself.
+// A scenario skips on an account that may not change the machine's settings
+// (as a plain user of Windows XP), where the Launcher can only say so.
 class Scenario : public ::testing::Test {
  protected:
-  void SetUp() override { ResetLauncherKey(); }
+  void SetUp() override {
+    const std::string refused = MachineSettingsRefused();
+    if (!refused.empty()) GTEST_SKIP() << refused;
+    ResetLauncherKey();
+  }
   static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 };
 

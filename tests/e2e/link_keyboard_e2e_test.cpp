@@ -131,7 +131,7 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(main, nullptr);
-  SetForegroundWindow(main);
+  BringToFront(main);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }, 5000));
   ASSERT_TRUE(WaitFor([&] { return FocusedId(main) == 1; }, 5000)) << "the focus starts on Play Demo";
 

@@ -25,6 +25,7 @@ TEST_F(MainWindowTest, LinkPointersFollowTheMouseAndReleasingOverALabelOpensItsP
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(main, nullptr);
+  BringToFront(main);  // under the pointer, nothing else may cover it
   POINT maker = ControlCentre(main, kMakerLabel);
   POINT game = ControlCentre(main, kGameLabel);
 
@@ -96,7 +97,7 @@ TEST_F(MainWindowTest, EscapeTheCloseBoxAndQuitEndTheWindowWithoutPlaying) {
     LauncherProcess launcher(folder);
     HWND main = launcher.WaitForWindow(kMainWindowTitle);
     ASSERT_NE(main, nullptr);
-    if (std::string(c.what) == "Escape") SetForegroundWindow(main);
+    if (std::string(c.what) == "Escape") BringToFront(main);
     c.end(main);
     EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
     EXPECT_TRUE(folder.ClientLines().empty()) << "ending the window must not start the game";
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, TheWindowComesBackWithItsPictureAfterAFailedLaunch) {
   PressButton(box, IDOK);
   HWND again = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(again, nullptr) << "the main window should come back";
-  // The second showing draws its picture again: the frame's middle is not
+  BringToFront(again);  // the screen's pixels are read  // The second showing draws its picture again: the frame's middle is not
   // the dialog's plain face.
   POINT centre = ControlCentre(again, 1003);
   bool drawn = WaitFor(

@@ -28,7 +28,7 @@ class OtherProgramInFront {
   OtherProgramInFront() {
     window = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SetForegroundWindow(window);
+    BringToFront(window);
     Pump();
   }
   ~OtherProgramInFront() { DestroyWindow(window); }

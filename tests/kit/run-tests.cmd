@@ -39,9 +39,6 @@ if errorlevel 1 goto settings_not_kept
 
 if exist "%SCRATCH%" rd /s /q "%SCRATCH%"
 md "%SCRATCH%"
-rem The tests' scratch files go to the kit's own folder, not the account's.
-set "TEMP=%SCRATCH%"
-set "TMP=%SCRATCH%"
 pushd "%SCRATCH%"
 for /f "usebackq delims=" %%t in ("%HELPERS%\tests.txt") do call :run_test "%%t"
 popd
@@ -72,8 +69,14 @@ rem Runs one test program (its place in the kit is %1) and notes the result.
 :run_test
 set "NAME=%~n1"
 echo Running %NAME% ...
+rem Its scratch files go to the kit's own folder, not the account's (for
+rem the program alone: Wine's command interpreter keeps its pipes there).
+setlocal
+set "TEMP=%SCRATCH%"
+set "TMP=%SCRATCH%"
 "%KIT%%~1" --gtest_color=no "--gtest_output=xml:%REPORT%\%NAME%.xml" >"%REPORT%\%NAME%.log" 2>&1
 set "CODE=%ERRORLEVEL%"
+endlocal & set "CODE=%CODE%"
 if "%CODE%"=="0" (
   set /a PASSED+=1
   >>"%LOG%" echo PASS  %NAME%
@@ -83,8 +86,10 @@ if "%CODE%"=="0" (
   >>"%LOG%" echo FAIL  %NAME%  [exit code %CODE%, see %NAME%.log]
   echo FAIL  %NAME%  [exit code %CODE%, see %NAME%.log]
 )
-rem The tests it skipped or failed, each once (the lines with the time).
-findstr /L /C:"[  SKIPPED ]" /C:"[  FAILED  ]" "%REPORT%\%NAME%.log" | findstr /L /C:" ms)" >>"%LOG%"
+rem The tests it skipped or failed, each once (the lines with the time);
+rem why is told in its .log.
+type "%REPORT%\%NAME%.log" | find "[  SKIPPED ]" | find " ms)" >>"%LOG%"
+type "%REPORT%\%NAME%.log" | find "[  FAILED  ]" | find " ms)" >>"%LOG%"
 goto :eof
 
 rem Puts back the registry keys kept at the start; the kept copy stays
