@@ -143,10 +143,11 @@ int main(int argc, char** argv) {
     Tour::Close(advanced, IDCANCEL);
   }
 
+  PressButton(main, kPlayButton);
+  HWND detail = tour.Shoot(launcher, kDetailTitle, "detail");
   {
     ShiftHeld shift;  // the command line is shown before the game starts
-    PressButton(main, kPlayButton);
-    Tour::Close(tour.Shoot(launcher, kDetailTitle, "detail"), kMediumDetailButton);
+    Tour::Close(detail, kMediumDetailButton);
     HWND line = tour.Shoot(launcher, kCommandLineCaption, "command-line");
     Tour::Close(line, IDCANCEL);
   }
