@@ -3,7 +3,9 @@
 # build/win32/test-kit/TarvoDemoLauncher-*-tests.zip into a fresh folder
 # whose path holds a blank, runs run-tests.cmd under Wine in a fresh prefix,
 # and checks the report: every program of the kit's list ran and has a
-# result line, and the last line reads "N passed, N failed". Ends with the
+# result line, the list holds every program ctest runs under Wine, the last
+# line reads "N passed, N failed", a player's setting made before the run is
+# there after it, and the run left nothing behind in the kit. Ends with the
 # line "Kit: N passed, N failed" (a program that did not run, or a report
 # that is not whole, counts as failed). Needs an X display.
 set -uo pipefail
@@ -48,6 +50,18 @@ expected=$(tr -d '\r' <"$kit/tests/kit/tests.txt" | sed 's|.*\\||; s|\.exe$||')
 for test in $expected; do
   if ! grep -qE "^(PASS|FAIL)  $test( |$)" "$run/report.txt"; then
     echo "FAIL: $test has no result in the report"
+    problems=$((problems + 1))
+  fi
+done
+# The kit holds the Windows programs ctest runs under Wine, no fewer.
+under_wine=$(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    if test.get("command", [""])[0].endswith("wine-run.sh"):
+        print(test["name"])')
+for test in $under_wine; do
+  if ! grep -qx "$test" <<<"$expected"; then
+    echo "FAIL: ctest runs $test under Wine, but the kit does not hold it"
     problems=$((problems + 1))
   fi
 done
