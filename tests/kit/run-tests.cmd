@@ -93,14 +93,14 @@ type "%REPORT%\%NAME%.log" | find "[  FAILED  ]" | find " ms)" >>"%LOG%"
 goto :eof
 
 rem Puts back the registry keys kept at the start; the kept copy stays
-rem when that fails.
+rem when that fails. (No block here: the kit's path may hold parentheses.)
 :put_back_settings
 "%HELPERS%\kitsettings.exe" restore "%KEPT%" >>"%LOG%"
-if errorlevel 1 (
-  >>"%LOG%" echo WARNING: the registry keys above could not all be put back; they are kept in %KEPT%
-  echo WARNING: the registry keys could not all be put back, see the report
-  set STATUS=2
-  goto :eof
-)
+if not errorlevel 1 goto settings_put_back
+>>"%LOG%" echo WARNING: the registry keys above could not all be put back; they are kept in %KEPT%
+echo WARNING: the registry keys could not all be put back, see the report
+set STATUS=2
+goto :eof
+:settings_put_back
 del "%KEPT%"
 goto :eof
