@@ -408,8 +408,10 @@ void MovePointer(HWND window, int clientX, int clientY) {
   SendMouse(MOUSEEVENTF_MOVE);
 }
 
-void PressLeftButton() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
-void ReleaseLeftButton() { SendMouse(MOUSEEVENTF_LEFTUP); }
+// The input names the mouse's buttons as they lie; a player who swapped
+// them clicks with the right one.
+void PressLeftButton() { SendMouse(GetSystemMetrics(SM_SWAPBUTTON) ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN); }
+void ReleaseLeftButton() { SendMouse(GetSystemMetrics(SM_SWAPBUTTON) ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP); }
 
 POINT ControlCentre(HWND dialog, int controlId) {
   RECT rect{};

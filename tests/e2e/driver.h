@@ -183,7 +183,7 @@ namespace e2e {
 HCURSOR CurrentCursor();
 
 // Moves the real pointer to a point of a window's client area, and presses
-// or releases the left button there, through the system's input.
+// or releases the primary (left) button there, through the system's input.
 void MovePointer(HWND window, int clientX, int clientY);
 void PressLeftButton();
 void ReleaseLeftButton();
