@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/driver.h"
+#include "tests/e2e/keyboard.h"
 
 using namespace e2e;
 
@@ -199,13 +200,14 @@ TEST_F(AdvancedTest, RestoreDefaultsAsksForTheDetailLevelBeforeEveryLaunchOfThis
     SetChecked(advanced, kRestoreBox, true);
     Close(advanced, IDOK);
 
-    // First launch: detail dialog, then the line shown with Shift and
-    // cancelled, so the run goes on.
+    // First launch: detail dialog, then the line shown with Shift (held
+    // for the click that leads to the launch) and cancelled, so the run
+    // goes on.
+    PressButton(main, 1);
+    HWND detail = launcher.WaitForWindow(kDetailTitle);
+    ASSERT_NE(detail, nullptr) << "restore defaults should ask for the detail level";
     {
       ShiftHeld shift;
-      PressButton(main, 1);
-      HWND detail = launcher.WaitForWindow(kDetailTitle);
-      ASSERT_NE(detail, nullptr) << "restore defaults should ask for the detail level";
       PressButton(detail, 1048);
       HWND box = launcher.WaitForWindow(kCommandLineCaption);
       ASSERT_NE(box, nullptr);
@@ -216,7 +218,7 @@ TEST_F(AdvancedTest, RestoreDefaultsAsksForTheDetailLevelBeforeEveryLaunchOfThis
     ASSERT_NE(main, nullptr);
     // Second launch of the same run: asked again.
     PressButton(main, 1);
-    HWND detail = launcher.WaitForWindow(kDetailTitle);
+    detail = launcher.WaitForWindow(kDetailTitle);
     ASSERT_NE(detail, nullptr) << "asked again before the next launch";
     PressButton(detail, 1047);
     EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
@@ -340,34 +342,6 @@ TEST_F(AdvancedTest, SavedTextsComeBackAfterReopeningAndAtTheNextStart) {
   }
 }
 
-// Presses and releases `key` `count` times through the system's input, as
-// the player's keyboard would, into the window that has the focus.
-void PressKeys(WORD key, int count, bool withShift = false) {
-  std::vector<INPUT> inputs;
-  auto add = [&inputs](WORD vk, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  if (withShift) add(VK_SHIFT, 0);
-  for (int i = 0; i < count; ++i) {
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-  }
-  if (withShift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-// The window that has the keyboard focus in the thread that owns `window`.
-HWND FocusOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
-}
-
 TEST_F(AdvancedTest, TheFieldRefusesTypingPastWhatOkKeepsAndTheGameGetsWhatWasShown) {
   GameFolder folder(TestName());
   MarkAsRunBefore(folder);
@@ -378,15 +352,15 @@ TEST_F(AdvancedTest, TheFieldRefusesTypingPastWhatOkKeepsAndTheGameGetsWhatWasSh
   HWND advanced = OpenAdvanced(launcher, main);
   ASSERT_NE(advanced, nullptr);
   HWND field = GetDlgItem(advanced, kExtraParamsEdit);
-  SetForegroundWindow(advanced);
+  BringToFront(advanced);
   PostMessageA(advanced, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == advanced && FocusOf(advanced) == field; }, 10000))
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == advanced && FocusedControl(advanced) == field; }, 10000))
       << "the field did not get the keyboard";
 
-  PressKeys('K', 300);
+  PressKey('K', 0, 300);
   // Shift+Home, typed after the letters, selects back to the start: once the
   // selection is there, every letter before it has been handled.
-  PressKeys(VK_HOME, 1, true);
+  PressKey(VK_HOME, VK_SHIFT);
   DWORD start = 1, end = 0;
   ASSERT_TRUE(WaitFor(
       [&] {

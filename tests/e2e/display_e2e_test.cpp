@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/e2e/driver.h"
+#include "tests/support/kit_folder.h"
 #include "tests/support/system_screens.h"
 
 using namespace e2e;
@@ -28,12 +29,8 @@ const std::string kNoRenderers =
     "No renderers were found.  This problem is usually due to DirectX 6 not being properly installed.  Please "
     "verify that DirectX 6 is installed and re-run the installer if necessary.";
 
-// The test-only modules lie beside the demo game folder in the build.
-std::string TestModulePath(const char* module) {
-  std::string folder = TARVO_GAME_FOLDER;
-  folder.resize(folder.find_last_of('\\'));
-  return folder + "\\test-renderers\\" + module;
-}
+// The test-only modules lie beside the demo game folder.
+std::string TestModulePath(const char* module) { return KitPath(std::string("test-renderers\\") + module); }
 
 void AddTestModule(const GameFolder& folder, const char* module) {
   ASSERT_TRUE(CopyFileA(TestModulePath(module).c_str(), folder.PathOf(module).c_str(), FALSE)) << module;

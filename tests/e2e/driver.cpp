@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/kit_folder.h"
 #include "tests/support/registry_tree.h"
+#include "tests/support/wine.h"
 
 namespace e2e {
 
@@ -126,13 +128,13 @@ void DeleteStoredValue(const char* name) {
 
 namespace {
 
-// Where the scenarios' game folders go: the build's own folder, or the one
-// the environment names (the test command uses that to run the scenarios
-// again from a path with blanks).
+// Where the scenarios' game folders go: a folder beside the demo game
+// folder, or the one the environment names (the test command uses that to
+// run the scenarios again from a path with blanks).
 std::string FoldersRoot() {
   char root[MAX_PATH];
   DWORD length = GetEnvironmentVariableA("TARVO_E2E_FOLDERS", root, sizeof root);
-  return length > 0 && length < sizeof root ? std::string(root, length) : std::string(TARVO_E2E_FOLDERS);
+  return length > 0 && length < sizeof root ? std::string(root, length) : KitPath("e2e-folders");
 }
 
 }  // namespace
@@ -141,12 +143,13 @@ GameFolder::GameFolder(const std::string& name) : path(FoldersRoot() + "\\" + na
   CreateDirectoryA(FoldersRoot().c_str(), nullptr);
   DeleteTree(path);
   CreateDirectoryA(path.c_str(), nullptr);
+  const std::string demo = KitPath("game");
   WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA(TARVO_GAME_FOLDER "\\*", &entry);
+  HANDLE search = FindFirstFileA((demo + "\\*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    std::string from = std::string(TARVO_GAME_FOLDER) + "\\" + entry.cFileName;
+    std::string from = demo + "\\" + entry.cFileName;
     CopyFileA(from.c_str(), PathOf(entry.cFileName).c_str(), FALSE);
   } while (FindNextFileA(search, &entry));
   FindClose(search);
@@ -322,31 +325,26 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs) {
   return WaitFor([&] { return !IsWindow(window); }, timeoutMs);
 }
 
-// Runs a program of the host system (Wine starts ELF programs too) and
-// waits for it.
-void RunHostProgram(const char* commandLine) {
-  std::vector<char> writable(commandLine, commandLine + std::strlen(commandLine) + 1);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
-    return;
-  WaitForSingleObject(started.hProcess, 10000);
-  CloseHandle(started.hThread);
-  CloseHandle(started.hProcess);
+void BringToFront(HWND window) {
+  const DWORD self = GetCurrentThreadId();
+  const DWORD front = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const bool joined = front != 0 && front != self && AttachThreadInput(self, front, TRUE);
+  SetForegroundWindow(window);
+  if (joined) AttachThreadInput(self, front, FALSE);
 }
 
 namespace {
 
-// Both the X server's keyboard and Wine's own input state get the key:
-// Wine takes the key state from the X server again whenever one of its
-// windows gains the focus, and a key held only in Wine would be lost then.
-void SendShift(bool down) {
-  RunHostProgram(down ? "Z:\\usr\\bin\\xdotool keydown shift" : "Z:\\usr\\bin\\xdotool keyup shift");
+INPUT KeyInput(WORD key, DWORD flags) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
-  input.ki.wVk = VK_SHIFT;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  input.ki.wVk = key;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+void SendShift(bool down) {
+  INPUT input = KeyInput(VK_SHIFT, down ? 0 : KEYEVENTF_KEYUP);
   SendInput(1, &input, sizeof input);
 }
 
@@ -376,19 +374,27 @@ HCURSOR CurrentCursor() {
 }
 
 namespace {
-void RunXdotool(const std::string& arguments) {
-  RunHostProgram(("Z:\\usr\\bin\\xdotool " + arguments).c_str());
+void SendMouse(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
 }
 }  // namespace
 
+// The pointer is put on its point, and a move of no distance is sent as the
+// mouse would send it, so that the window under the pointer hears of it.
 void MovePointer(HWND window, int clientX, int clientY) {
   POINT point{clientX, clientY};
   ClientToScreen(window, &point);
-  RunXdotool("mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
+  SetCursorPos(point.x, point.y);
+  SendMouse(MOUSEEVENTF_MOVE);
 }
 
-void PressLeftButton() { RunXdotool("mousedown 1"); }
-void ReleaseLeftButton() { RunXdotool("mouseup 1"); }
+// The input names the mouse's buttons as they lie; a player who swapped
+// them clicks with the right one.
+void PressLeftButton() { SendMouse(GetSystemMetrics(SM_SWAPBUTTON) ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN); }
+void ReleaseLeftButton() { SendMouse(GetSystemMetrics(SM_SWAPBUTTON) ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP); }
 
 POINT ControlCentre(HWND dialog, int controlId) {
   RECT rect{};
@@ -398,8 +404,113 @@ POINT ControlCentre(HWND dialog, int controlId) {
   return centre;
 }
 
-std::vector<std::string> OpenedAddresses() { return ReadFileLines(TARVO_BROWSER_LOG); }
+// ---- the stand-in browser ----
 
-void ForgetOpenedAddresses() { DeleteFileA(TARVO_BROWSER_LOG); }
+namespace {
+
+// The verb the stand-in is registered under, made the class's default one
+// so that no verb the browser registered ("open" with its DDE conversation,
+// say) comes into play.
+constexpr const char* kStandInVerb = "TarvoStandIn";
+constexpr const char* kUserChoice =
+    "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\http\\UserChoice";
+
+bool KeyExists(HKEY root, const std::string& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+// A string value of a key (its default value when `name` is null).
+std::optional<std::string> ReadString(HKEY root, const std::string& path, const char* name = nullptr) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return std::nullopt;
+  char text[1024];
+  DWORD size = sizeof text - 1, type = 0;
+  LONG status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
+  text[size] = '\0';
+  return std::string(text);
+}
+
+bool WriteDefault(HKEY root, const std::string& path, const std::string& text) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  bool written = RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return written;
+}
+
+void DeleteDefault(HKEY root, const std::string& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  RegDeleteValueA(key, nullptr);
+  RegCloseKey(key);
+}
+
+}  // namespace
+
+// The class that handles "http" addresses: the one this account chose for
+// them (Windows keeps the choice apart from the classes, and it comes
+// first), else the "http" class itself.
+BrowserStandIn::BrowserStandIn() : log(FoldersRoot() + "\\opened addresses.txt") {
+  CreateDirectoryA(FoldersRoot().c_str(), nullptr);
+  DeleteFileA(log.c_str());
+  command = '"' + OwnProgramFolder() + "\\standin_browser.exe\" \"" + log + "\" \"%1\"";
+  handlerClass = ReadString(HKEY_CURRENT_USER, kUserChoice, "ProgId").value_or("http");
+  if (Register(HKEY_CURRENT_USER, kStandInVerb)) return;
+  // Wine's classes root shows the machine's classes only, and Wine opens an
+  // address with the "open" verb whatever the class's default verb is.
+  if (RunsUnderWine() && Register(HKEY_LOCAL_MACHINE, "open")) return;
+  problem = "the system does not hand http addresses to the handler registered for this account in "
+            "HKCU\\Software\\Classes\\" + handlerClass;
+}
+
+bool BrowserStandIn::Register(HKEY root, const std::string& verb) {
+  registeredIn = root;
+  classKey = "Software\\Classes\\" + handlerClass;
+  verbKey = classKey + "\\shell\\" + verb;
+  classExisted = KeyExists(root, classKey);
+  verbExisted = KeyExists(root, verbKey);
+  defaultVerb = ReadString(root, classKey + "\\shell");
+  verbCommand = ReadString(root, verbKey + "\\command");
+  const std::string seenVerb = handlerClass + "\\shell\\" + verb + "\\command";
+  if (WriteDefault(root, classKey + "\\shell", verb) && WriteDefault(root, verbKey + "\\command", command) &&
+      ReadString(HKEY_CLASSES_ROOT, handlerClass + "\\shell") == std::optional<std::string>(verb) &&
+      ReadString(HKEY_CLASSES_ROOT, seenVerb) == std::optional<std::string>(command))
+    return true;
+  Unregister();
+  return false;
+}
+
+// Puts the class back as it was: removed when the stand-in made it, else
+// with its own verb, command and default verb again.
+void BrowserStandIn::Unregister() {
+  if (registeredIn == nullptr) return;
+  auto restore = [this](const std::string& path, const std::optional<std::string>& text) {
+    if (text)
+      WriteDefault(registeredIn, path, *text);
+    else
+      DeleteDefault(registeredIn, path);
+  };
+  if (!classExisted) {
+    DeleteRegistryTree(registeredIn, classKey.c_str());
+  } else {
+    if (verbExisted)
+      restore(verbKey + "\\command", verbCommand);
+    else
+      DeleteRegistryTree(registeredIn, verbKey.c_str());
+    restore(classKey + "\\shell", defaultVerb);
+  }
+  registeredIn = nullptr;
+}
+
+BrowserStandIn::~BrowserStandIn() { Unregister(); }
+
+std::vector<std::string> BrowserStandIn::Opened() const { return ReadFileLines(log); }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
-// tests/e2e/driver.h: drives the whole Launcher under Wine from another
-// process: a fresh game folder per test, the Launcher's registry key, the
-// Launcher's process and windows, and what the stand-in game received.
+// tests/e2e/driver.h: drives the whole Launcher from another process, on
+// Windows or under Wine: a fresh game folder per test, the Launcher's
+// registry key, the Launcher's process and windows, the keyboard and the
+// pointer, and what the stand-in game and the stand-in browser received.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/machine_settings.h"
 
 namespace e2e {
 
@@ -122,23 +125,35 @@ std::string MessageBoxText(HWND box);
 void SelectListItem(HWND dialog, int listId, int position);
 // Waits until the window is gone.
 bool WaitUntilGone(HWND window, DWORD timeoutMs = 10000);
+// Makes the window the foreground one, to get the keyboard. Windows lets
+// only the foreground program do that; the test program, started from a
+// console, is not it, so it joins the input of the foreground window's
+// thread for the call.
+void BringToFront(HWND window);
 
 // Holds a Shift key down through the system's input, so that another
-// process's GetAsyncKeyState sees it, until the object ends.
+// process's GetAsyncKeyState sees it, until the object ends. Hold it for
+// one click at a time, made once the window that gets the click has come:
+// under Wine a window that gains the focus takes the keys' state from the X
+// server, which never saw the key go down.
 class ShiftHeld {
  public:
   ShiftHeld();
   ~ShiftHeld();
 };
 
-// Runs a program of the host system and waits for it.
-void RunHostProgram(const char* commandLine);
 
 // Every scenario starts as on a new machine and names its game folder
 // after itself.
+// A scenario skips on an account that may not change the machine's settings
+// (as a plain user of Windows XP), where the Launcher can only say so.
 class Scenario : public ::testing::Test {
  protected:
-  void SetUp() override { ResetLauncherKey(); }
+  void SetUp() override {
+    const std::string refused = MachineSettingsRefused();
+    if (!refused.empty()) GTEST_SKIP() << refused;
+    ResetLauncherKey();
+  }
   static std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 };
 
@@ -162,15 +177,51 @@ namespace e2e {
 HCURSOR CurrentCursor();
 
 // Moves the real pointer to a point of a window's client area, and presses
-// or releases the left button there, through the X server.
+// or releases the primary (left) button there, through the system's input.
 void MovePointer(HWND window, int clientX, int clientY);
 void PressLeftButton();
 void ReleaseLeftButton();
 // The centre of a control, in its dialog's client coordinates.
 POINT ControlCentre(HWND dialog, int controlId);
 
-// The addresses the stand-in browser was asked to open, in order.
-std::vector<std::string> OpenedAddresses();
-void ForgetOpenedAddresses();
+// While the object lives, web addresses go to a stand-in browser (the
+// program standin_browser.exe beside the test programs), which records
+// them: it is registered, for the current user, as the default verb of the
+// class that handles "http" addresses, and removed again at the end. Under
+// Wine, whose classes root shows only the machine's classes, it takes the
+// machine's "open" verb instead until the end.
+class BrowserStandIn {
+ public:
+  BrowserStandIn();
+  ~BrowserStandIn();
+  BrowserStandIn(const BrowserStandIn&) = delete;
+  BrowserStandIn& operator=(const BrowserStandIn&) = delete;
+
+  // Empty when the system hands addresses to the stand-in; otherwise why it
+  // does not (a test skips its pages then, rather than open the player's
+  // browser).
+  const std::string& Problem() const { return problem; }
+  // The addresses the stand-in was asked to open, in order.
+  std::vector<std::string> Opened() const;
+
+ private:
+  // Registers the stand-in below `root` as the handler class's verb `verb`
+  // and makes that the default verb; true when the system's merged classes
+  // show it. Nothing stays registered when it returns false.
+  bool Register(HKEY root, const std::string& verb);
+  void Unregister();
+
+  std::string log;
+  std::string command;
+  std::string handlerClass;
+  std::string problem;
+  HKEY registeredIn = nullptr;
+  std::string classKey;
+  std::string verbKey;
+  bool classExisted = false;
+  bool verbExisted = false;
+  std::optional<std::string> defaultVerb;
+  std::optional<std::string> verbCommand;
+};
 
 }  // namespace e2e

@@ -12,9 +12,9 @@
 
 namespace e2e {
 
-// Presses and releases `key`, with `modifier` (VK_MENU for Alt, VK_SHIFT)
-// held around it when one is given.
-inline void PressKey(WORD key, WORD modifier = 0) {
+// Presses and releases `key` `count` times, with `modifier` (VK_MENU for
+// Alt, VK_SHIFT) held around them when one is given.
+inline void PressKey(WORD key, WORD modifier = 0, int count = 1) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD code, DWORD flags) {
     INPUT input{};
@@ -24,8 +24,10 @@ inline void PressKey(WORD key, WORD modifier = 0) {
     inputs.push_back(input);
   };
   if (modifier) add(modifier, 0);
-  add(key, 0);
-  add(key, KEYEVENTF_KEYUP);
+  for (int i = 0; i < count; ++i) {
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+  }
   if (modifier) add(modifier, KEYEVENTF_KEYUP);
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }

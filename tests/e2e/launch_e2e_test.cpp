@@ -158,6 +158,7 @@ TEST_F(LaunchTest, ShiftShowsTheWholeLineCancelStartsNothingAndOkStartsExactlyTh
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(main, nullptr);
   std::string shown;
+  // Shift is held for each launch, as a player holds it for a click.
   {
     ShiftHeld shift;
     PressButton(main, 1);  // &Play Demo
@@ -166,13 +167,15 @@ TEST_F(LaunchTest, ShiftShowsTheWholeLineCancelStartsNothingAndOkStartsExactlyTh
     shown = MessageBoxText(box);
     EXPECT_EQ(shown, kSinglePlayerStart + "  ");
     PressButton(box, IDCANCEL);
-    main = launcher.WaitForWindow(kMainWindowTitle);
-    ASSERT_NE(main, nullptr) << "after Cancel the main window comes back";
-    EXPECT_TRUE(folder.ClientLines().empty()) << "Cancel must start nothing";
-    EXPECT_TRUE(launcher.NoWindowFor(kMessageCaption, 300)) << "Cancel shows no message";
-
+  }
+  main = launcher.WaitForWindow(kMainWindowTitle);
+  ASSERT_NE(main, nullptr) << "after Cancel the main window comes back";
+  EXPECT_TRUE(folder.ClientLines().empty()) << "Cancel must start nothing";
+  EXPECT_TRUE(launcher.NoWindowFor(kMessageCaption, 300)) << "Cancel shows no message";
+  {
+    ShiftHeld shift;
     PressButton(main, 8);  // &Multiplayer
-    box = launcher.WaitForWindow(kCommandLineCaption);
+    HWND box = launcher.WaitForWindow(kCommandLineCaption);
     ASSERT_NE(box, nullptr);
     shown = MessageBoxText(box);
     PressButton(box, IDOK);

@@ -115,20 +115,17 @@ std::string FrameProblem(const Picture& focused, const Picture& plain) {
   return problem.str();
 }
 
-class LinkKeyboardTest : public Scenario {
- protected:
-  void SetUp() override {
-    Scenario::SetUp();
-    ForgetOpenedAddresses();
-  }
-};
+class LinkKeyboardTest : public Scenario {};
 
 TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensThem) {
+  BrowserStandIn browser;
+  if (!browser.Problem().empty()) GTEST_SKIP() << "the links would open real pages: " << browser.Problem();
+  auto opened = [&browser] { return browser.Opened(); };
   GameFolder folder(TestName());
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(main, nullptr);
-  SetForegroundWindow(main);
+  BringToFront(main);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }, 5000));
   ASSERT_TRUE(WaitFor([&] { return FocusedId(main) == 1; }, 5000)) << "the focus starts on Play Demo";
 
@@ -145,14 +142,11 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   EXPECT_EQ(LabelPicture(main, kGameLabel), gamePlain) << "the other link shows no focus";
 
   PressKey(VK_RETURN);
-  EXPECT_TRUE(WaitFor([] { return OpenedAddresses() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE}; }, 15000))
+  EXPECT_TRUE(WaitFor([&] { return opened() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE}; }, 15000))
       << "Enter on the maker's link opens its page";
   PressKey(VK_SPACE);
   EXPECT_TRUE(WaitFor(
-      [] {
-        return OpenedAddresses() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE, TARVO_MAKER_HOME_PAGE};
-      },
-      15000))
+      [&] { return opened() == std::vector<std::string>{TARVO_MAKER_HOME_PAGE, TARVO_MAKER_HOME_PAGE}; }, 15000))
       << "Space opens it too";
 
   order.push_back(TabOnce(main));
@@ -165,7 +159,7 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   PressKey(VK_RETURN);
   const std::vector<std::string> allFour = {TARVO_MAKER_HOME_PAGE, TARVO_MAKER_HOME_PAGE, TARVO_GAME_HOME_PAGE,
                                             TARVO_GAME_HOME_PAGE};
-  EXPECT_TRUE(WaitFor([&] { return OpenedAddresses() == allFour; }, 15000)) << "Space and Enter on the game's link";
+  EXPECT_TRUE(WaitFor([&] { return opened() == allFour; }, 15000)) << "Space and Enter on the game's link";
   EXPECT_TRUE(launcher.NoWindowFor(kMessageCaption, 500)) << "opening a page reported a failure";
   EXPECT_TRUE(launcher.Running()) << "Enter on a link must not play";
   EXPECT_TRUE(folder.ClientLines().empty());
@@ -187,7 +181,7 @@ TEST_F(LinkKeyboardTest, TabReachesTheLinksAfterTheButtonsAndEnterOrSpaceOpensTh
   PressKey(VK_ESCAPE);
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
   EXPECT_TRUE(folder.ClientLines().empty());
-  EXPECT_EQ(OpenedAddresses(), allFour);
+  EXPECT_EQ(opened(), allFour);
 }
 
 }  // namespace

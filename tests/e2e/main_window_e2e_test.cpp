@@ -13,23 +13,19 @@ namespace {
 constexpr int kMakerLabel = 1011;
 constexpr int kGameLabel = 1013;
 
-class MainWindowTest : public Scenario {
- protected:
-  void SetUp() override {
-    Scenario::SetUp();
-    ForgetOpenedAddresses();
-  }
-};
-
-bool WaitForOpened(const std::vector<std::string>& expected) {
-  return WaitFor([&] { return OpenedAddresses() == expected; }, 15000);
-}
+class MainWindowTest : public Scenario {};
 
 TEST_F(MainWindowTest, LinkPointersFollowTheMouseAndReleasingOverALabelOpensItsPage) {
+  BrowserStandIn browser;
+  if (!browser.Problem().empty()) GTEST_SKIP() << "the links would open real pages: " << browser.Problem();
+  auto WaitForOpened = [&browser](const std::vector<std::string>& expected) {
+    return WaitFor([&] { return browser.Opened() == expected; }, 15000);
+  };
   GameFolder folder(TestName());
   LauncherProcess launcher(folder);
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(main, nullptr);
+  BringToFront(main);  // under the pointer, nothing else may cover it
   POINT maker = ControlCentre(main, kMakerLabel);
   POINT game = ControlCentre(main, kGameLabel);
 
@@ -101,7 +97,7 @@ TEST_F(MainWindowTest, EscapeTheCloseBoxAndQuitEndTheWindowWithoutPlaying) {
     LauncherProcess launcher(folder);
     HWND main = launcher.WaitForWindow(kMainWindowTitle);
     ASSERT_NE(main, nullptr);
-    if (std::string(c.what) == "Escape") SetForegroundWindow(main);
+    if (std::string(c.what) == "Escape") BringToFront(main);
     c.end(main);
     EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
     EXPECT_TRUE(folder.ClientLines().empty()) << "ending the window must not start the game";
@@ -122,7 +118,7 @@ TEST_F(MainWindowTest, TheWindowComesBackWithItsPictureAfterAFailedLaunch) {
   PressButton(box, IDOK);
   HWND again = launcher.WaitForWindow(kMainWindowTitle);
   ASSERT_NE(again, nullptr) << "the main window should come back";
-  // The second showing draws its picture again: the frame's middle is not
+  BringToFront(again);  // the screen's pixels are read  // The second showing draws its picture again: the frame's middle is not
   // the dialog's plain face.
   POINT centre = ControlCentre(again, 1003);
   bool drawn = WaitFor(

@@ -5,13 +5,29 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/driver.h"
 
 using namespace e2e;
 
 namespace {
+
+// Runs a program of the host system (Wine starts ELF programs too) and
+// waits for it.
+void RunHostProgram(const char* commandLine) {
+  std::vector<char> writable(commandLine, commandLine + std::strlen(commandLine) + 1);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+    return;
+  WaitForSingleObject(started.hProcess, 10000);
+  CloseHandle(started.hThread);
+  CloseHandle(started.hProcess);
+}
 
 constexpr int kPlayButton = 1;
 constexpr int kDisplayButton = 9;
@@ -127,10 +143,11 @@ int main(int argc, char** argv) {
     Tour::Close(advanced, IDCANCEL);
   }
 
+  PressButton(main, kPlayButton);
+  HWND detail = tour.Shoot(launcher, kDetailTitle, "detail");
   {
     ShiftHeld shift;  // the command line is shown before the game starts
-    PressButton(main, kPlayButton);
-    Tour::Close(tour.Shoot(launcher, kDetailTitle, "detail"), kMediumDetailButton);
+    Tour::Close(detail, kMediumDetailButton);
     HWND line = tour.Shoot(launcher, kCommandLineCaption, "command-line");
     Tour::Close(line, IDCANCEL);
   }

@@ -7,6 +7,9 @@
 
 #include <aclapi.h>
 
+#include <string>
+
+#include "shell/single_copy.h"
 #include "tests/e2e/driver.h"
 
 using namespace e2e;
@@ -25,7 +28,7 @@ class OtherProgramInFront {
   OtherProgramInFront() {
     window = CreateWindowExA(0, "STATIC", "another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    SetForegroundWindow(window);
+    BringToFront(window);
     Pump();
   }
   ~OtherProgramInFront() { DestroyWindow(window); }
@@ -162,7 +165,7 @@ class LockHolder {
  private:
   static DWORD WINAPI Hold(void* data) {
     auto* self = static_cast<LockHolder*>(data);
-    HANDLE mutex = CreateMutexA(nullptr, TRUE, "Local\\Tarvo Demo Launcher");
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, (std::string("Local\\") + kLauncherLockName).c_str());
     self->holds = mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
     SetEvent(self->held);
     WaitForSingleObject(self->letGo, INFINITE);

@@ -4,6 +4,7 @@
 // wildcard search.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <memory>
@@ -17,27 +18,38 @@
 namespace {
 
 // A file that exists for one test: `head`, then holes up to `size` bytes.
+// The holes take no room where the volume keeps sparse files (NTFS); a
+// volume that cannot hold the size (FAT32 stops below 4 GiB) leaves the
+// file unmade, with the reason in Problem().
 class ScratchFile {
  public:
   ScratchFile(const std::string& name, const std::string& head, std::uint64_t size) : name_(name) {
     HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    EXPECT_NE(file, INVALID_HANDLE_VALUE) << "cannot create " << name << ", error " << GetLastError();
-    DWORD written = 0;
-    WriteFile(file, head.data(), static_cast<DWORD>(head.size()), &written, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      problem_ = "cannot create " + name + ", error " + std::to_string(GetLastError());
+      return;
+    }
+    DWORD done = 0;
+    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &done, nullptr);
+    WriteFile(file, head.data(), static_cast<DWORD>(head.size()), &done, nullptr);
     LARGE_INTEGER end;
     end.QuadPart = static_cast<LONGLONG>(size);
-    EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file))
-        << "cannot extend " << name << " to " << size << " bytes, error " << GetLastError();
+    if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !SetEndOfFile(file))
+      problem_ = "cannot extend " + name + " to " + std::to_string(size) + " bytes, error " +
+                 std::to_string(GetLastError());
     CloseHandle(file);
   }
   ~ScratchFile() { DeleteFileA(name_.c_str()); }
+  const std::string& Problem() const { return problem_; }
 
  private:
   std::string name_;
+  std::string problem_;
 };
 
 TEST(FileReaderTest, ReadsPiecesAtAnyOffsetAndShortAtTheEnd) {
   ScratchFile scratch("reader.bin", "0123456789", 10);
+  ASSERT_EQ(scratch.Problem(), "");
   platform::FileReader reader;
   ASSERT_TRUE(reader.Open("reader.bin"));
   EXPECT_EQ(reader.Size(), 10u);
@@ -67,6 +79,8 @@ TEST(FileReaderTest, OnlyExistingFilesOpen) {
 TEST(FileReaderTest, OffsetsBeyondFourGibibytesReachTheirBytes) {
   constexpr std::uint64_t kSize = (std::uint64_t{5} << 30) + 3;
   ScratchFile scratch("huge.bin", "", kSize);
+  if (!scratch.Problem().empty())
+    GTEST_SKIP() << "the volume of the current folder holds no such file: " << scratch.Problem();
   platform::FileReader reader;
   ASSERT_TRUE(reader.Open("huge.bin"));
   EXPECT_EQ(reader.Size(), kSize);
@@ -77,6 +91,8 @@ TEST(FileReaderTest, OffsetsBeyondFourGibibytesReachTheirBytes) {
 
 TEST(FileReaderTest, TheScriptScanStopsReadingAfterTheKeysOfAHugeScript) {
   ScratchFile scratch("huge.cfg", "\"UseDx6Commands\" \"1\"\r\n\"NumRuns\" \"6\"\r\n", std::uint64_t{5} << 30);
+  if (!scratch.Problem().empty())
+    GTEST_SKIP() << "the volume of the current folder holds no such file: " << scratch.Problem();
   TheLauncher().gameRuns = 0;
   ScanGameConfig("huge.cfg");
   EXPECT_EQ(TheLauncher().gameRuns, 6);
@@ -86,7 +102,10 @@ TEST(FindFilesTest, NamesMatchByThemselvesNotByTheirShortNames) {
   CreateDirectoryA("find.dir", nullptr);
   const char* const files[] = {"A.REN", "b.ren", "C.RENOLD", "long name file.renx", "D.REN.bak", "E.RE"};
   std::vector<std::unique_ptr<ScratchFile>> scratch;
-  for (const char* file : files) scratch.push_back(std::make_unique<ScratchFile>("find.dir\\" + std::string(file), "", 0));
+  for (const char* file : files) {
+    scratch.push_back(std::make_unique<ScratchFile>("find.dir\\" + std::string(file), "", 0));
+    ASSERT_EQ(scratch.back()->Problem(), "");
+  }
   std::vector<std::string> found = platform::FindFiles("find.dir\\*.REN");
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, (std::vector<std::string>{"A.REN", "b.ren"}));

@@ -11,7 +11,9 @@
 #include "display/display_config.h"
 #include "display/renderer_scan.h"
 #include "platform/library_search.h"
+#include "tests/support/kit_folder.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/wine.h"
 
 namespace {
 
@@ -21,35 +23,21 @@ bool LoadsByName(const char* name) {
   return module != nullptr;
 }
 
-// <build>/tests/win32/<test>.exe -> <build>\<sub>
-std::string BuildFolder(const char* sub) {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  for (int up = 0; up < 3; ++up) folder.resize(folder.find_last_of("\\/"));
-  return folder + "\\" + sub;
-}
-
 // Wine 8 keeps the current folder in the search after SetDllDirectoryA("")
 // (only a real folder takes it out), so there only the full-path load can
 // be seen; on Windows the whole test holds.
-bool RunningUnderWine() {
-  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
 TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) {
   CurrentScratchFolder folder("tarvo library search");
   ASSERT_TRUE(folder.Entered());
   const std::string planted = folder.PathOf("PLANTED.DLL");
-  ASSERT_TRUE(CopyFileA(TARVO_MODULE_PATH, planted.c_str(), FALSE)) << GetLastError();
+  ASSERT_TRUE(CopyFileA(KitPath("game\\SOFTWARE.REN").c_str(), planted.c_str(), FALSE)) << GetLastError();
   ASSERT_TRUE(LoadsByName("PLANTED.DLL")) << "the fixture is wrong: the current folder was never searched";
 
   platform::KeepCurrentFolderOutOfLibrarySearch();
   HMODULE byPath = LoadLibraryA(planted.c_str());
   EXPECT_NE(byPath, nullptr) << "the full path no longer loads, error " << GetLastError();
   if (byPath) FreeLibrary(byPath);
-  if (RunningUnderWine()) GTEST_SKIP() << "Wine does not take the current folder out for SetDllDirectoryA(\"\")";
+  if (RunsUnderWine()) GTEST_SKIP() << "Wine does not take the current folder out for SetDllDirectoryA(\"\")";
 
   EXPECT_FALSE(LoadsByName("PLANTED.DLL")) << "a library in the current folder was still found by its name";
   // Windows passes the folder set with SetDllDirectoryA on to the programs
@@ -67,13 +55,13 @@ TEST(LibrarySearchTest, TheCurrentFolderIsOutOfTheSearchButAFullPathStillLoads) 
 // found, or the module drops out of the Display dialog while the game
 // itself could load it.
 TEST(LibrarySearchTest, AModuleWhoseHelperLibraryIsOnlyOnPathIsListed) {
-  const std::string helperFolder = BuildFolder("test-renderer-helper");
+  const std::string helperFolder = KitPath("test-renderer-helper");
   char previousPath[32768] = "";
   GetEnvironmentVariableA("PATH", previousPath, sizeof previousPath);
   SetEnvironmentVariableA("PATH", (helperFolder + ";" + previousPath).c_str());
   char previousFolder[MAX_PATH] = "";
   GetCurrentDirectoryA(MAX_PATH, previousFolder);
-  const std::string moduleFolder = BuildFolder("test-renderers-helped");
+  const std::string moduleFolder = KitPath("test-renderers-helped");
   ASSERT_TRUE(SetCurrentDirectoryA(moduleFolder.c_str())) << "no folder " << moduleFolder;
 
   platform::KeepCurrentFolderOutOfLibrarySearch();

@@ -7,10 +7,12 @@
 
 #include <string>
 
+#include "tests/support/kit_folder.h"
+
 namespace {
 
 std::string LauncherManifest() {
-  HMODULE launcher = LoadLibraryExA(TARVO_LAUNCHER_PATH, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HMODULE launcher = LoadLibraryExA(KitPath("game\\TARVODEM.EXE").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (launcher == nullptr) return {};
   std::string text;
   // Resource 1 of type 24 is the manifest the loader reads at process start.
@@ -24,7 +26,7 @@ std::string LauncherManifest() {
 
 TEST(ManifestTest, TheLauncherDeclaresDpiAwarenessStylesAndSystemsUpToSevenButNoExecutionLevel) {
   const std::string manifest = LauncherManifest();
-  ASSERT_FALSE(manifest.empty()) << "no manifest resource in " << TARVO_LAUNCHER_PATH;
+  ASSERT_FALSE(manifest.empty()) << "no manifest resource in " << KitPath("game\\TARVODEM.EXE");
   const char* const required[] = {
       ">true</dpiAware>",
       ">system</dpiAwareness>",

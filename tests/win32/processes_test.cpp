@@ -14,6 +14,7 @@
 
 #include "platform/processes.h"
 #include "platform/ui.h"
+#include "tests/support/kit_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(ProcessesTest, AStartThroughTheShellRunsTheGivenFileInTheGivenFolderWithThe
   const std::string log = gameFolder + "\\client_log.txt";
   DeleteFileA(log.c_str());
   DeleteFileA(folder.PathOf("client_log.txt").c_str());
-  ASSERT_TRUE(CopyFileA(TARVO_CLIENT_PATH, game.c_str(), FALSE)) << GetLastError();
+  ASSERT_TRUE(CopyFileA(KitPath("game\\CLIENT.EXE").c_str(), game.c_str(), FALSE)) << GetLastError();
   SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
 
   EXPECT_EQ(platform::StartProcessWithConsent(gameFolder + "\\NO_SUCH_GAME.EXE", "-x", gameFolder, nullptr),

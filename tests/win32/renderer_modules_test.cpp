@@ -13,18 +13,10 @@
 
 #include "display/display_config.h"
 #include "display/renderer_scan.h"
+#include "tests/support/kit_folder.h"
 #include "tests/support/system_screens.h"
 
 namespace {
-
-// <build>/tests/win32/<test>.exe -> <build>\<sub>
-std::string BuildFolder(const char* sub) {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  for (int up = 0; up < 3; ++up) folder.resize(folder.find_last_of("\\/"));
-  return folder + "\\" + sub;
-}
 
 std::string Environment(const char* name) {
   char value[2048] = "";
@@ -49,7 +41,7 @@ class RendererModulesTest : public ::testing::Test {
   void TearDown() override { SetCurrentDirectoryA(previousDirectory); }
 
   void EnterFolder(const char* sub) {
-    std::string folder = BuildFolder(sub);
+    std::string folder = KitPath(sub);
     ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str())) << "no folder " << folder;
   }
 

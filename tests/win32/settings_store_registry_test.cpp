@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/settings_store.h"
+#include "tests/support/machine_settings.h"
 #include "tests/support/registry_tree.h"
 
 namespace {
@@ -46,6 +47,8 @@ void PutRaw(const char* name, DWORD type, const std::string& bytes) {
 class RegistryStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    const std::string refused = MachineSettingsRefused();
+    if (!refused.empty()) GTEST_SKIP() << refused;
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, (std::string("Software\\") + kMaker).c_str());
     ASSERT_EQ(store.Open(kMaker, "Game", "1.0", nullptr, platform::kRegistryLocalMachine, nullptr), 1)
         << "could not create the key chain under HKEY_LOCAL_MACHINE";
