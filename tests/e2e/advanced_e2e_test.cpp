@@ -13,12 +13,8 @@ using namespace e2e;
 
 namespace {
 
-constexpr const char* kWarningCaption = "Advanced Options";
-constexpr const char* kAdvancedTitle = "Tarvo Demo Advanced Options";
 constexpr const char* kHelpTitle = "Advanced Options - Help";
 constexpr const char* kCardsTitle = "Advanced Options - 3D Cards";
-constexpr int kAdvancedButton = 1007;
-constexpr int kExtraParamsEdit = 1042;
 constexpr int kAlwaysBox = 1043;
 constexpr int kRestoreBox = 1054;
 constexpr int kHelpButton = 1069;

@@ -15,11 +15,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr const char* kDisplayTitle = "Tarvo Demo Display Settings";
-constexpr int kDisplayButton = 9;
-constexpr int kRendererList = 1034;
-constexpr int kDisplayList = 1032;
-constexpr int kResolutionList = 1033;
 
 const std::string kWarning =
     "The available display options on your system will now be enumerated.  This may take some time depending on "

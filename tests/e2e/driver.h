@@ -109,6 +109,19 @@ constexpr const char* kMainWindowTitle = "Tarvo - DEMO v2.1";
 constexpr const char* kDetailTitle = "Tarvo Demo - Detail Settings";
 constexpr const char* kMessageCaption = "Tarvo Demo";
 constexpr const char* kCommandLineCaption = "Command Line String";
+constexpr const char* kDisplayTitle = "Tarvo Demo Display Settings";
+constexpr const char* kAdvancedTitle = "Tarvo Demo Advanced Options";
+constexpr const char* kWarningCaption = "Advanced Options";  // before the Advanced options open
+
+// ---- controls the scenarios use in more than one place ----
+constexpr int kDisplayButton = 9;
+constexpr int kAdvancedButton = 1007;
+constexpr int kMakerLabel = 1011;
+constexpr int kGameLabel = 1013;
+constexpr int kDisplayList = 1032;
+constexpr int kResolutionList = 1033;
+constexpr int kRendererList = 1034;
+constexpr int kExtraParamsEdit = 1042;
 
 // Presses a button of a dialog the way a click does (WM_COMMAND with
 // BN_CLICKED from the control).

@@ -16,16 +16,8 @@ using namespace e2e;
 
 namespace {
 
-constexpr const char* kDisplayTitle = "Tarvo Demo Display Settings";
-constexpr const char* kAdvancedWarningCaption = "Advanced Options";
-constexpr const char* kAdvancedTitle = "Tarvo Demo Advanced Options";
 constexpr int kPlayButton = 1;
-constexpr int kAdvancedButton = 1007;
-constexpr int kRendererList = 1034;
-constexpr int kDisplayList = 1032;
-constexpr int kResolutionList = 1033;
 constexpr int kDisableSoundBox = 1050;
-constexpr int kExtraParamsEdit = 1042;
 constexpr int kMediumDetailButton = 1047;
 
 int Selection(HWND dialog, int listId) {
@@ -104,7 +96,7 @@ TEST_F(KeyboardOnlyTest, EveryChoiceAndTheStartByKeyboardAlone) {
   // Alt+P goes to the extra parameters, Enter confirms.
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }, 5000));
   PressKey('A', VK_MENU);
-  AcceptWarning(launcher, kAdvancedWarningCaption);
+  AcceptWarning(launcher, kWarningCaption);
   HWND advanced = WaitForWindowInFront(launcher, kAdvancedTitle, kDisableSoundBox);
   ASSERT_NE(advanced, nullptr) << "the Advanced options did not come with the focus on \"Disable sound\"";
   PressKey(VK_SPACE);

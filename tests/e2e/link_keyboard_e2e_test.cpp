@@ -18,8 +18,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int kMakerLabel = 1011;
-constexpr int kGameLabel = 1013;
 
 // Tab, then the control that took the focus (0 when none did in time).
 int TabOnce(HWND main) {

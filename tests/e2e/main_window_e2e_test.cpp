@@ -10,8 +10,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int kMakerLabel = 1011;
-constexpr int kGameLabel = 1013;
 
 class MainWindowTest : public Scenario {};
 

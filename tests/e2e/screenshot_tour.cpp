@@ -30,8 +30,6 @@ void RunHostProgram(const char* commandLine) {
 }
 
 constexpr int kPlayButton = 1;
-constexpr int kDisplayButton = 9;
-constexpr int kAdvancedButton = 1007;
 constexpr int kQuitButton = 2;
 constexpr int kMakerLink = 1011;
 constexpr int kHelpButton = 1069;

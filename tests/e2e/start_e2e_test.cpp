@@ -18,8 +18,6 @@ namespace {
 
 using StartTest = Scenario;
 
-constexpr const char* kWarningCaption = "Advanced Options";
-constexpr int kAdvancedButton = 1007;
 
 // A window of this test program in front of everything, as another program
 // the player went on to would be.

@@ -14,9 +14,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr const char* kDisplayTitle = "Tarvo Demo Display Settings";
-constexpr int kDisplayButton = 9;
-constexpr int kRendererList = 1034;
 
 // What one run offered and started.
 struct RunSeen {
