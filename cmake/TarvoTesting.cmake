@@ -39,7 +39,7 @@ function(tarvo_add_test name)
   target_link_libraries(${name} PRIVATE tarvo_logic tarvo_platform ${ARG_LIBS} ${TARVO_GTEST})
   if(WIN32)
     target_link_libraries(${name} PRIVATE tarvo_frontend tarvo_resources_obj
-                          user32 gdi32 advapi32 shell32 winmm comctl32)
+                          user32 gdi32 advapi32 shell32 winmm)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   if(ARG_LABELS)

@@ -15,9 +15,8 @@ constexpr unsigned kBoxIconExclamation = 0x30;
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
 
-// Loads the system's common controls, which make the standard controls of
-// every dialog and message box. Called once, before the first window.
-void LoadCommonControls();
+// Every dialog and message box below is made after the system's common
+// controls are loaded, which on Windows XP make their standard controls.
 
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style);
 

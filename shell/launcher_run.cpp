@@ -114,9 +114,6 @@ int RunLauncherSteps(platform::ModuleHandle instance, const char* commandLine) {
 // through the runtime's abort box; the run stops instead, as a start that
 // cannot go on does, and leaves nothing open.
 int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
-  // Before any window or message box: on Windows XP the program's
-  // controls exist only once it has loaded them.
-  platform::LoadCommonControls();
   // Renderer modules are loaded by full path; every other library by name
   // comes from the program's and the system's folders, never from the
   // current folder.

@@ -166,8 +166,6 @@ void SetDialogHandler(DialogHandler handler);
 // The cursors loaded so far, by name ("<arrow>" for the standard arrow).
 const std::vector<std::string>& LoadedCursors();
 const std::vector<std::string>& DialogsRun();
-// The dialogs and message boxes created before LoadCommonControls, in order.
-const std::vector<std::string>& WindowsCreatedBeforeCommonControls();
 
 // ---- web browser and sound ----
 const std::vector<std::string>& OpenedWebAddresses();

@@ -95,13 +95,11 @@ struct HostState {
   std::vector<int> queuedAnswers;
   DialogHandler dialogHandler;
   std::vector<std::string> dialogsRun;
-  bool commonControlsLoaded = false;
   // The window shown in front now (a FrontWindow), and the template each
   // one was made from.
   platform::WindowHandle frontWindow = nullptr;
   int frontWindowsMade = 0;
   std::map<platform::WindowHandle, std::string> frontWindowTemplates;
-  std::vector<std::string> windowsBeforeCommonControls;
   std::vector<std::string> loadedCursors;
 
   std::vector<std::string> openedAddresses;

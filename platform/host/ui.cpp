@@ -12,23 +12,9 @@
 
 namespace platform {
 
-namespace {
-
-// A window made before the common controls were loaded could not be created
-// on Windows XP: the model remembers each one.
-void NoteWindowCreated(const std::string& window) {
-  auto& state = host::State();
-  if (!state.commonControlsLoaded) state.windowsBeforeCommonControls.push_back(window);
-}
-
-}  // namespace
-
-void LoadCommonControls() { host::State().commonControlsLoaded = true; }
-
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style) {
   host::SystemAllocations system;
   auto& state = host::State();
-  NoteWindowCreated(std::string("message box \"") + (text ? text : "") + "\"");
   state.shownBoxes.push_back({owner, text ? text : "", caption ? caption : "", style});
   if (state.queuedAnswers.empty()) return kAnswerOk;
   int answer = state.queuedAnswers.front();
@@ -68,7 +54,6 @@ std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle own
   host::SystemAllocations system;
   auto& state = host::State();
   state.dialogsRun.push_back(templateName);
-  NoteWindowCreated(std::string("dialog ") + templateName);
   if (!state.dialogHandler) return 0;
   return state.dialogHandler(templateName, owner);
 }
@@ -76,7 +61,6 @@ std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle own
 FrontWindow::FrontWindow(ModuleHandle, const char* templateName) : window(nullptr) {
   host::SystemAllocations system;
   auto& state = host::State();
-  NoteWindowCreated(std::string("window ") + templateName);
   static char handles[64];
   window = &handles[state.frontWindowsMade++ % 64];
   state.frontWindow = window;
@@ -103,7 +87,6 @@ const std::vector<ShownMessageBox>& ShownMessageBoxes() { return State().shownBo
 void QueueMessageBoxAnswer(int answer) { State().queuedAnswers.push_back(answer); }
 void SetDialogHandler(DialogHandler handler) { State().dialogHandler = std::move(handler); }
 const std::vector<std::string>& DialogsRun() { return State().dialogsRun; }
-const std::vector<std::string>& WindowsCreatedBeforeCommonControls() { return State().windowsBeforeCommonControls; }
 const std::vector<std::string>& LoadedCursors() { return State().loadedCursors; }
 
 }  // namespace host

@@ -28,17 +28,34 @@ DLGPROC FindDialogProcedure(const char* templateName) {
   return it == DialogProcedures().end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The manifest asks for the version-6 controls, which live in COMCTL32.
+// Vista and later load that library when a window first needs one of its
+// classes; Windows XP does not, and there every dialog and message box of
+// the program would fail to be created. So every window this file makes is
+// made after this: the library loaded and its classes registered, once.
+// Loaded by name, so that the manifest's redirection picks version 6, and
+// only when the first window is about to be made, not at start-up: a run
+// straight to the game often makes none, and under Wine the library costs
+// that run about a third of its time.
 void LoadCommonControls() {
-  // The manifest asks for the version-6 controls. Vista and later load that
-  // library when a dialog first needs one of its classes; Windows XP does
-  // not, and there every dialog and message box of the program would fail
-  // to be created. Importing the library and registering the classes here
-  // is the documented way on every system.
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  static const bool loaded = [] {
+    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    HMODULE library = LoadLibraryA("COMCTL32.DLL");
+    auto init = library == nullptr ? nullptr
+                                   : reinterpret_cast<InitFunction>(reinterpret_cast<void*>(
+                                         GetProcAddress(library, "InitCommonControlsEx")));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    return init != nullptr && init(&controls) != FALSE;
+  }();
+  (void)loaded;  // without it the windows are made all the same, as before
 }
 
+}  // namespace
+
 int ShowMessageBox(WindowHandle owner, const char* text, const char* caption, unsigned style) {
+  LoadCommonControls();
   return MessageBoxA(static_cast<HWND>(owner), text, caption, style);
 }
 
@@ -54,6 +71,7 @@ CursorHandle LoadCursorResource(ModuleHandle module, const char* name) {
 std::intptr_t RunDialog(ModuleHandle module, const char* templateName, WindowHandle owner) {
   DLGPROC procedure = FindDialogProcedure(templateName);
   if (procedure == nullptr) return -1;
+  LoadCommonControls();
   return DialogBoxParamA(static_cast<HINSTANCE>(module), templateName, static_cast<HWND>(owner), procedure, 0);
 }
 
@@ -64,8 +82,9 @@ INT_PTR CALLBACK FrontWindowProc(HWND, UINT message, WPARAM, LPARAM) { return me
 
 }  // namespace
 
-FrontWindow::FrontWindow(ModuleHandle module, const char* templateName)
-    : window(CreateDialogParamA(static_cast<HINSTANCE>(module), templateName, nullptr, FrontWindowProc, 0)) {
+FrontWindow::FrontWindow(ModuleHandle module, const char* templateName) : window(nullptr) {
+  LoadCommonControls();
+  window = CreateDialogParamA(static_cast<HINSTANCE>(module), templateName, nullptr, FrontWindowProc, 0);
   if (window == nullptr) return;
   HWND shown = static_cast<HWND>(window);
   // The process's first ShowWindow takes the show state its starter asked

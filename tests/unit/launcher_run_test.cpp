@@ -158,33 +158,6 @@ TEST_F(LauncherRunTest, AStoreThatCannotBeOpenedSaysSoAndStopsWithZero) {
   EXPECT_EQ(host::InstanceLockHolder(kLauncherLockName), 0u) << "a later copy may try again";
 }
 
-// On Windows XP a dialog or message box made before the program loaded the
-// common controls cannot be created: the player would see nothing at all.
-TEST_F(LauncherRunTest, TheCommonControlsAreLoadedBeforeTheFirstWindowOnEveryPath) {
-  struct Case {
-    const char* path;
-    const char* arguments;
-    bool settingsDenied;
-    bool startsFail;
-  };
-  const Case cases[] = {
-      {"the settings message", "", true, false},
-      {"the main window and its dialogs", "", false, false},
-      {"message 6 of a failed start straight to the game", "-gogame", false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    TearDown();
-    SetUp();
-    if (c.settingsDenied) host::DenyKeyCreation("HKLM\\Software\\Corvath Productions");
-    host::FailProcessStarts(c.startsFail);
-    AnswerMainWindow({1, 0});
-    RunLauncher(nullptr, c.arguments);
-    EXPECT_FALSE(host::DialogsRun().empty() && host::ShownMessageBoxes().empty()) << "a window was made";
-    EXPECT_EQ(host::WindowsCreatedBeforeCommonControls(), std::vector<std::string>{});
-  }
-}
-
 // The Launcher keeps the current folder out of its own library search, and
 // Windows passes that change on to the programs it starts: the game must
 // start with the search it would have had from Explorer, whichever way it
