@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/module_contract.h"
+#include "platform/file_name.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/modules.h"
@@ -95,9 +96,7 @@ std::string RendererPattern(const char* directory) {
 std::string ListedModulePath(const char* directory, const std::string& fileName) {
   std::string folder = directory != nullptr && *directory != '\0' ? directory : platform::CurrentFolder();
   // A folder that cannot be read leaves the bare name to the system.
-  if (folder.empty()) return fileName;
-  if (folder.back() != '\\') folder += '\\';
-  return folder + fileName;
+  return platform::PathInFolder(folder, fileName);
 }
 
 // A module is loaded from the file the search listed. By its bare name the

@@ -19,12 +19,6 @@ std::string WithProgramExtension(const std::string& program) {
 
 bool NamesAFolder(const std::string& program) { return program.find_first_of("\\/:") != std::string::npos; }
 
-// `folder` as the system reports it: a root keeps its backslash.
-std::string InFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '\\' ? folder + name : folder + '\\' + name;
-}
-
 bool IsFile(const std::string& path) { return platform::GetPathKind(path.c_str()) == platform::PathKind::File; }
 
 }  // namespace
@@ -36,14 +30,14 @@ std::string FindProgramAsProcessStartDoes(const std::string& program) {
     // "C:\x.exe" and "\\server\x.exe" stand alone; anything else is
     // relative to the current folder.
     const bool absolute = (name.size() > 1 && name[1] == ':') || name[0] == '\\' || name[0] == '/';
-    std::string path = absolute ? name : InFolder(platform::CurrentFolder(), name);
+    std::string path = absolute ? name : platform::PathInFolder(platform::CurrentFolder(), name);
     return IsFile(path) ? path : std::string();
   }
   std::vector<std::string> folders{ProgramFolderOf(platform::ProgramFilePath()), platform::CurrentFolder()};
   for (std::string& folder : platform::SystemProgramFolders()) folders.push_back(std::move(folder));
   for (const std::string& folder : folders) {
     if (folder.empty()) continue;
-    std::string path = InFolder(folder, name);
+    std::string path = platform::PathInFolder(folder, name);
     if (IsFile(path)) return path;
   }
   return std::string();

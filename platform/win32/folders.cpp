@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/file_name.h"
+
 namespace platform {
 
 std::string ProgramFilePath() {
@@ -56,8 +58,10 @@ std::vector<std::string> SystemProgramFolders() {
   std::string system = SystemFolderOf(GetSystemDirectoryA);
   std::string windows = SystemFolderOf(GetWindowsDirectoryA);
   if (!system.empty()) folders.push_back(system);
-  if (!windows.empty()) folders.push_back(windows + (windows.back() == '\\' ? "SYSTEM" : "\\SYSTEM"));
-  if (!windows.empty()) folders.push_back(windows);
+  if (!windows.empty()) {
+    folders.push_back(PathInFolder(windows, "SYSTEM"));
+    folders.push_back(windows);
+  }
   // PATH's folders are separated by semicolons; a folder may be quoted.
   const std::string path = EnvironmentText("PATH");
   for (std::size_t start = 0; start <= path.size();) {
