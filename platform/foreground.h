@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace platform {
 
@@ -13,8 +14,8 @@ namespace platform {
 bool BringProcessWindowForward(std::uint32_t processId);
 
 // Looks among the other processes' visible, unowned dialog windows for one
-// captioned `caption` and brings that process's window forward as
-// BringProcessWindowForward does. False when no other process shows one.
-bool BringOtherProcessDialogForward(const char* caption);
+// captioned with any of `captions` and brings that process's window forward
+// as BringProcessWindowForward does. False when no other process shows one.
+bool BringOtherProcessDialogForward(std::initializer_list<const char*> captions);
 
 }  // namespace platform

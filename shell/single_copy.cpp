@@ -20,8 +20,7 @@ namespace {
 // Launcher shows without one.
 bool BringTheOtherCopyForward(const std::string& ownFileName) {
   return BringRunningCopyForward(ownFileName.c_str()) ||
-         platform::BringOtherProcessDialogForward(kMainWindowCaption) ||
-         platform::BringOtherProcessDialogForward(kLauncherCaption);
+         platform::BringOtherProcessDialogForward({kMainWindowCaption, kLauncherCaption});
 }
 
 std::string OwnFileName() {

@@ -14,11 +14,14 @@ bool BringProcessWindowForward(std::uint32_t processId) {
   return state.processesWithWindows.count(processId) != 0;
 }
 
-bool BringOtherProcessDialogForward(const char* caption) {
+bool BringOtherProcessDialogForward(std::initializer_list<const char*> captions) {
   host::SystemAllocations system;
   auto& state = host::State();
   for (const auto& [process, shown] : state.processDialogs) {
-    if (process != state.currentProcessId && shown == caption) return BringProcessWindowForward(process);
+    if (process == state.currentProcessId) continue;
+    for (const char* caption : captions) {
+      if (shown == caption) return BringProcessWindowForward(process);
+    }
   }
   return false;
 }

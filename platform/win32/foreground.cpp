@@ -7,6 +7,15 @@
 
 namespace {
 
+// The process of a window the player can see on its own (visible, owned by
+// no other window); 0 for any other window.
+DWORD ProcessOfShownTopWindow(HWND window) {
+  if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr) return 0;
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
 struct TopWindowSearch {
   DWORD processId;
   HWND found;
@@ -18,32 +27,34 @@ struct TopWindowSearch {
 // open on top is found from there.
 BOOL CALLBACK MatchTopWindow(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<TopWindowSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search->processId || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr)
-    return TRUE;
+  if (ProcessOfShownTopWindow(window) != search->processId) return TRUE;
   search->found = window;
   return FALSE;
 }
 
 struct CaptionSearch {
-  const char* caption;
+  std::initializer_list<const char*> captions;
   DWORD found;
 };
+
+bool IsOneOf(const char* text, std::initializer_list<const char*> captions) {
+  for (const char* caption : captions) {
+    if (std::strcmp(text, caption) == 0) return true;
+  }
+  return false;
+}
 
 // The dialog manager's windows are of the class "#32770".
 BOOL CALLBACK MatchCaptionedDialog(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<CaptionSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == GetCurrentProcessId() || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr)
-    return TRUE;
+  DWORD owner = ProcessOfShownTopWindow(window);
+  if (owner == 0 || owner == GetCurrentProcessId()) return TRUE;
   char text[256];
   char className[16];
   // For another process's window GetWindowTextA reads the caption the
   // system keeps, without sending it a message.
   if (GetClassNameA(window, className, sizeof className) == 0 || std::strcmp(className, "#32770") != 0) return TRUE;
-  if (GetWindowTextA(window, text, sizeof text) == 0 || std::strcmp(text, search->caption) != 0) return TRUE;
+  if (GetWindowTextA(window, text, sizeof text) == 0 || !IsOneOf(text, search->captions)) return TRUE;
   search->found = owner;
   return FALSE;
 }
@@ -52,12 +63,11 @@ BOOL CALLBACK MatchCaptionedDialog(HWND window, LPARAM data) {
 
 namespace platform {
 
-bool BringOtherProcessDialogForward(const char* caption) {
-  CaptionSearch search{caption, 0};
+bool BringOtherProcessDialogForward(std::initializer_list<const char*> captions) {
+  CaptionSearch search{captions, 0};
   EnumWindows(MatchCaptionedDialog, reinterpret_cast<LPARAM>(&search));
   return search.found != 0 && BringProcessWindowForward(search.found);
 }
-
 
 bool BringProcessWindowForward(std::uint32_t processId) {
   TopWindowSearch search{processId, nullptr};
