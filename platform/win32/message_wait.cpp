@@ -13,14 +13,15 @@ bool IsInput(const MSG& message) {
 
 // Serves every message waiting now. MsgWaitForMultipleObjects wakes only for
 // input that is new since the queue was last looked at, so the queue is
-// emptied after each wake, not one message per wake.
-void ServeWaitingMessages() {
+// emptied after each wake, not one message per wake. A quit request is kept
+// in `quit` for the loop that owns the thread's message pump.
+void ServeWaitingMessages(bool& quit, WPARAM& quitCode) {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
-      // Put back for the loop that owns the thread's message pump.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
+      quit = true;
+      quitCode = message.wParam;
+      continue;
     }
     if (IsInput(message)) continue;
     TranslateMessage(&message);
@@ -32,15 +33,23 @@ void ServeWaitingMessages() {
 
 int WaitKeepingWindowsPainted(const HANDLE* handles, DWORD count, DWORD timeoutMs) {
   const DWORD start = GetTickCount();
+  bool quit = false;
+  WPARAM quitCode = 0;
+  int result = -1;
   for (;;) {
     // Each call gets the time left of the whole wait, not the whole time again.
     DWORD spent = GetTickCount() - start;
     DWORD left = spent >= timeoutMs ? 0 : timeoutMs - spent;
     DWORD woke = MsgWaitForMultipleObjects(count, handles, FALSE, left, QS_ALLINPUT);
-    if (woke < WAIT_OBJECT_0 + count) return static_cast<int>(woke - WAIT_OBJECT_0);
-    if (woke != WAIT_OBJECT_0 + count) return -1;  // time-out or failure
-    ServeWaitingMessages();
+    if (woke < WAIT_OBJECT_0 + count) {
+      result = static_cast<int>(woke - WAIT_OBJECT_0);
+      break;
+    }
+    if (woke != WAIT_OBJECT_0 + count) break;  // time-out or failure
+    ServeWaitingMessages(quit, quitCode);
   }
+  if (quit) PostQuitMessage(static_cast<int>(quitCode));
+  return result;
 }
 
 }  // namespace platform
