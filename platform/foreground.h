@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace platform {
 
@@ -13,9 +12,10 @@ namespace platform {
 // it has open on top is activated. False when the process shows no window.
 bool BringProcessWindowForward(std::uint32_t processId);
 
-// Looks among the other processes' visible, unowned dialog windows for one
-// captioned with any of `captions` and brings that process's window forward
-// as BringProcessWindowForward does. False when no other process shows one.
-bool BringOtherProcessDialogForward(std::initializer_list<const char*> captions);
+// Brings exactly `window` to the front as BringProcessWindowForward does,
+// when it is still a window process `processId` shows (window handles are
+// reused once a window is gone, by any process). False when it is gone,
+// belongs to another process or this one, or is not shown.
+bool BringWindowForward(std::uint32_t window, std::uint32_t processId);
 
 }  // namespace platform

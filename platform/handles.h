@@ -7,5 +7,7 @@ namespace platform {
 using WindowHandle = void*;
 using ModuleHandle = void*;
 using CursorHandle = void*;
+// A window record this process writes (platform/window_record.h).
+using WindowRecord = void*;
 
 }  // namespace platform

@@ -129,7 +129,9 @@ int RunLauncher(platform::ModuleHandle instance, const char* commandLine) {
     code = 0;
   }
   // Only now, with the settings written: a copy that waited for this one to
-  // end reads what it stored.
+  // end reads what it stored. The record goes first: a copy that takes the
+  // lock finds no record of this one.
+  CloseLauncherWindowRecord();
   if (lock != nullptr) platform::ReleaseInstanceLock(lock);
   return code;
 }

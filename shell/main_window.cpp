@@ -14,6 +14,7 @@
 #include "shell/launcher_run.h"
 #include "shell/link_controls.h"
 #include "shell/main_window_events.h"
+#include "shell/single_copy.h"
 #include "shell/web_links.h"
 #include "state/launcher_state.h"
 
@@ -115,6 +116,9 @@ void InitMainWindow(HWND window) {
   MeasureLink(window, kGameLinkLabel, TheLauncher().gameLinkRect);
   MakeLinkControl(window, kMakerLinkLabel);
   MakeLinkControl(window, kGameLinkLabel);
+  // A copy started from now on brings this window forward, whatever file
+  // either copy was started from.
+  PublishLauncherWindow(window);
 }
 
 // Commands match on the whole parameter, so only notification code 0 acts.
@@ -187,6 +191,7 @@ INT_PTR CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     case WM_DESTROY:
       DropPendingWelcomeSound(window);
+      PublishLauncherWindow(nullptr);
       return FALSE;
     case WM_COMMAND:
       return OnCommand(window, wParam);

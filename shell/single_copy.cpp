@@ -7,20 +7,21 @@
 #include "platform/file_name.h"
 #include "platform/folders.h"
 #include "platform/foreground.h"
-#include "shell/main_window.h"
+#include "platform/window_record.h"
 #include "shell/running_copy_window.h"
 #include "state/launcher_state.h"
 
 namespace {
 
-// The running copy may have been started from a file of any name. Processes
-// running this copy's own file name are asked first (their modules confirm
-// the name, an elevated copy is judged by its listed name); a copy under
-// another name is known by its windows: the main window, or a message the
-// Launcher shows without one.
+// The holder names its window in its record; a copy under this copy's own
+// file name (one that cannot be read: an elevated holder's, or one showing
+// only a message) is also found in the process list.
 bool BringTheOtherCopyForward(const std::string& ownFileName) {
-  return BringRunningCopyForward(ownFileName.c_str()) ||
-         platform::BringOtherProcessDialogForward({kMainWindowCaption, kLauncherCaption});
+  platform::RecordedWindow recorded;
+  if (platform::ReadWindowRecord(kLauncherWindowRecordName, recorded) == platform::WindowRecordRead::found &&
+      platform::BringWindowForward(recorded.window, recorded.processId))
+    return true;
+  return BringRunningCopyForward(ownFileName.c_str());
 }
 
 std::string OwnFileName() {
@@ -56,3 +57,11 @@ bool BecomeTheOneLauncher(platform::InstanceLock& lock) {
   platform::ReleaseInstanceLock(lock);
   return false;
 }
+
+void PublishLauncherWindow(platform::WindowHandle window) {
+  LauncherState& state = TheLauncher();
+  if (window == nullptr && state.windowRecord == nullptr) return;  // nothing recorded to take back
+  platform::WriteWindowRecord(kLauncherWindowRecordName, window, state.windowRecord);
+}
+
+void CloseLauncherWindowRecord() { platform::CloseWindowRecord(TheLauncher().windowRecord); }

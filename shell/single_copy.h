@@ -14,27 +14,36 @@
 //    for the lock, up to kLockWaitSlices slices of kLockWaitSliceMs:
 //    - a window found is brought forward (restored, and its open dialog or
 //      message put in front), and the copy ends with 0, touching nothing;
-//      the window is looked for among processes running this copy's own
-//      file name, then among other processes' dialogs captioned as the
-//      Launcher's, so a copy under any file name is found;
+//      the window is the one the holder names in its window record
+//      (kLauncherWindowRecordName, beside the lock: its main window, from
+//      the moment it exists until it ends), brought forward only while it
+//      is still a shown window of the process named there, so a copy under
+//      any file name is found; failing that, a window of another process
+//      running this copy's own file name. Other programs' windows are never
+//      looked at, whatever their captions;
 //    - the lock let go (or left behind by a holder that ended) is taken,
 //      and the copy runs as the one Launcher;
 //    - neither within the time: the copy ends with 0 all the same.
-// 3. Elevated holder. A lock made by an elevated copy cannot be opened by a
-//    plain one: the copy has no handle to wait on, so each slice it sleeps
-//    and tries to create the lock anew, which succeeds once that copy and
-//    its lock are gone.
-// 4. Release. The run lets go of the lock at its very end, after the
-//    settings are written, so that a copy waiting for it reads what this
-//    one stored (shell/launcher_run.cpp).
+// 3. Elevated holder. A lock or record made by an elevated copy cannot be
+//    opened by a plain one: the copy has no handle to wait on, so each
+//    slice it sleeps and tries to create the lock anew, which succeeds once
+//    that copy and its lock are gone; meanwhile the holder is looked for
+//    only under this copy's own file name.
+// 4. Release. The run closes its record and lets go of the lock at its
+//    very end, after the settings are written, so that a copy waiting for
+//    it reads what this one stored (shell/launcher_run.cpp).
 #pragma once
 
 #include <cstdint>
 
+#include "platform/handles.h"
 #include "platform/instance_lock.h"
 
 // The session lock the running Launcher holds, named after the product.
 constexpr const char* kLauncherLockName = "Tarvo Demo Launcher";
+// The record beside it that names the window to bring forward; a name of
+// its own, since objects of different kinds cannot share one.
+constexpr const char* kLauncherWindowRecordName = "Tarvo Demo Launcher window";
 // How long a copy that finds the lock held keeps looking for the holder's
 // window and waiting for the lock: in slices, so that both are tried in
 // turn.
@@ -47,3 +56,11 @@ constexpr int kLockWaitSlices = 50;
 // window was brought forward when it showed one within the wait, and
 // `lock` is closed again.
 bool BecomeTheOneLauncher(platform::InstanceLock& lock);
+
+// The main window `window` exists (null: it has ended): recorded for the
+// copies started from now on. Nothing is recorded when the system gives no
+// record; a later copy then finds this one as if it had no window.
+void PublishLauncherWindow(platform::WindowHandle window);
+
+// Closes the record at the end of the run.
+void CloseLauncherWindowRecord();

@@ -28,6 +28,8 @@ struct LauncherState {
   ImagePalette* backdropPalette = nullptr;
   DibImage* backdropBitmap = nullptr;
   DisplayConfig* display = nullptr;  // owned
+  // Where later copies read which window of this one to bring forward.
+  platform::WindowRecord windowRecord = nullptr;  // owned
 
   // The main window's pointers, loaded when it is first set up.
   platform::CursorHandle cursorLink = nullptr;         // "WEBHAND"

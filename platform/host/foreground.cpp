@@ -1,5 +1,7 @@
 // platform/host/foreground.cpp: platform/foreground.h for the host: records
-// which processes were asked to come forward.
+// which processes and windows were asked to come forward, over a table of
+// windows in which, as on Windows, a handle may name another process's
+// window once its own window is gone.
 #include "platform/foreground.h"
 
 #include "platform/host/host_allocations.h"
@@ -14,28 +16,27 @@ bool BringProcessWindowForward(std::uint32_t processId) {
   return state.processesWithWindows.count(processId) != 0;
 }
 
-bool BringOtherProcessDialogForward(std::initializer_list<const char*> captions) {
+bool BringWindowForward(std::uint32_t window, std::uint32_t processId) {
   host::SystemAllocations system;
   auto& state = host::State();
-  for (const auto& [process, shown] : state.processDialogs) {
-    if (process == state.currentProcessId) continue;
-    for (const char* caption : captions) {
-      if (shown == caption) return BringProcessWindowForward(process);
-    }
-  }
-  return false;
+  auto found = state.windows.find(window);
+  if (processId == 0 || processId == state.currentProcessId || found == state.windows.end()) return false;
+  if (found->second.process != processId || !found->second.shown) return false;
+  state.windowsBroughtForward.push_back(window);
+  return true;
 }
 
 }  // namespace platform
 
 namespace host {
 
-void GiveProcessADialog(std::uint32_t processId, const std::string& caption) {
-  State().processDialogs[processId] = caption;
-  GiveProcessAWindow(processId);
-}
-
 void GiveProcessAWindow(std::uint32_t processId) { State().processesWithWindows.insert(processId); }
 const std::vector<std::uint32_t>& ProcessesBroughtForward() { return State().processesBroughtForward; }
+
+void OpenWindow(std::uint32_t window, std::uint32_t processId, bool shown) {
+  State().windows[window] = {processId, shown};
+}
+void CloseWindow(std::uint32_t window) { State().windows.erase(window); }
+const std::vector<std::uint32_t>& WindowsBroughtForward() { return State().windowsBroughtForward; }
 
 }  // namespace host

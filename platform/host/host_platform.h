@@ -12,6 +12,7 @@
 
 #include "platform/handles.h"
 #include "platform/processes.h"
+#include "platform/window_record.h"
 
 namespace host {
 
@@ -110,11 +111,24 @@ bool LibraryFolderPassedOn();
 const std::vector<bool>& LibraryFolderPassedOnAtStarts();
 // Lets the process show a window that can be brought forward.
 void GiveProcessAWindow(std::uint32_t processId);
-// Lets the process show a dialog window captioned `caption` (whatever its
-// program file is called), which can be brought forward.
-void GiveProcessADialog(std::uint32_t processId, const std::string& caption);
 // Every process asked to bring its window forward, in order.
 const std::vector<std::uint32_t>& ProcessesBroughtForward();
+// Top-level window `window` of process `processId` from now on (a handle
+// of a window that closed may be given to any process again); `shown`
+// false: made but not yet shown.
+void OpenWindow(std::uint32_t window, std::uint32_t processId, bool shown = true);
+void CloseWindow(std::uint32_t window);
+// Every single window brought forward (BringWindowForward), in order.
+const std::vector<std::uint32_t>& WindowsBroughtForward();
+
+// ---- the session's window records (platform/window_record.h) ----
+// Process `processId` writes `window` into record `name`, which it keeps
+// open until it ends (EndProcessHoldingLocks); an elevated process's
+// record refuses plain readers.
+void WriteWindowRecordAs(std::uint32_t processId, const std::string& name, std::uint32_t window,
+                         bool elevated = false);
+// What record `name` holds; nullopt when no process has it open.
+std::optional<platform::RecordedWindow> WindowRecordContent(const std::string& name);
 
 // ---- the session's named locks: a handle belongs to the process that was
 // current (SetCurrentProcessId) when it was opened, so a test can play two
@@ -123,7 +137,7 @@ const std::vector<std::uint32_t>& ProcessesBroughtForward();
 // creates it so that plain processes may not open it.
 void HoldInstanceLock(std::uint32_t processId, const std::string& name, bool elevated);
 // Process `processId` ends: its handles close, a lock it holds is left
-// abandoned, and a lock without handles is gone.
+// abandoned, and a lock or window record without handles is gone.
 void EndProcessHoldingLocks(std::uint32_t processId);
 // The process holding lock `name`; 0 when nobody holds it or it is gone.
 std::uint32_t InstanceLockHolder(const std::string& name);

@@ -14,6 +14,7 @@
 #include "platform/instance_lock.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
+#include "platform/window_record.h"
 
 namespace host {
 
@@ -33,6 +34,18 @@ struct HostInstanceLock {
 struct HostLockHandle {
   std::string name;
   std::uint32_t process = 0;
+};
+
+// A window record of the session and the process that wrote it.
+struct HostWindowRecord {
+  platform::RecordedWindow content;
+  std::uint32_t writer = 0;
+  bool refusesOthers = false;  // written by an elevated process
+};
+// A top-level window and the process that shows it.
+struct HostWindow {
+  std::uint32_t process = 0;
+  bool shown = true;
 };
 
 struct HostState {
@@ -66,8 +79,12 @@ struct HostState {
   std::uint32_t currentProcessId = 0;
   int moduleSnapshots = 0;
   std::set<std::uint32_t> processesWithWindows;
-  std::map<std::uint32_t, std::string> processDialogs;  // process -> caption of its dialog window
   std::vector<std::uint32_t> processesBroughtForward;
+  std::map<std::uint32_t, HostWindow> windows;  // by handle
+  std::vector<std::uint32_t> windowsBroughtForward;
+  std::map<std::string, HostWindowRecord> windowRecords;  // by name, as given
+  std::map<platform::WindowRecord, std::string> windowRecordHandles;
+  std::uintptr_t nextWindowRecordHandle = 0x7000;
   std::vector<std::string> startedProcesses;
   bool failProcessStarts = false;
   // set: every program must run elevated, and the consent ends so

@@ -4,6 +4,7 @@
 // for the next taker, it is gone with its last handle, and one an elevated
 // process created refuses plain processes.
 #include "platform/instance_lock.h"
+#include "platform/window_record.h"
 
 #include "platform/host/host_allocations.h"
 #include "platform/host/host_state.h"
@@ -115,6 +116,11 @@ void EndProcessHoldingLocks(std::uint32_t processId) {
     if (open.process == processId) handles.push_back(handle);
   }
   for (platform::InstanceLock handle : handles) CloseHandle(handle);
+  std::vector<platform::WindowRecord> records;
+  for (const auto& [handle, name] : state.windowRecordHandles) {
+    if (state.windowRecords[name].writer == processId) records.push_back(handle);
+  }
+  for (platform::WindowRecord record : records) platform::CloseWindowRecord(record);
 }
 
 std::uint32_t InstanceLockHolder(const std::string& name) {

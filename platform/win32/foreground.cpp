@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <cstring>
-
 namespace {
 
 // The process of a window the player can see on its own (visible, owned by
@@ -32,57 +30,41 @@ BOOL CALLBACK MatchTopWindow(HWND window, LPARAM data) {
   return FALSE;
 }
 
-struct CaptionSearch {
-  std::initializer_list<const char*> captions;
-  DWORD found;
-};
-
-bool IsOneOf(const char* text, std::initializer_list<const char*> captions) {
-  for (const char* caption : captions) {
-    if (std::strcmp(text, caption) == 0) return true;
-  }
-  return false;
-}
-
-// The dialog manager's windows are of the class "#32770".
-BOOL CALLBACK MatchCaptionedDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<CaptionSearch*>(data);
-  DWORD owner = ProcessOfShownTopWindow(window);
-  if (owner == 0 || owner == GetCurrentProcessId()) return TRUE;
-  char text[256];
-  char className[16];
-  // For another process's window GetWindowTextA reads the caption the
-  // system keeps, without sending it a message.
-  if (GetClassNameA(window, className, sizeof className) == 0 || std::strcmp(className, "#32770") != 0) return TRUE;
-  if (GetWindowTextA(window, text, sizeof text) == 0 || !IsOneOf(text, search->captions)) return TRUE;
-  search->found = owner;
-  return FALSE;
+// Restores `window` of process `processId` if minimised and puts it, or
+// the dialog or message it has open on top, in front.
+void Raise(HWND window, DWORD processId) {
+  // The asynchronous call cannot hang this process on a copy that has
+  // stopped answering; restoring also shows the dialogs the window owns.
+  if (IsIconic(window)) ShowWindowAsync(window, SW_RESTORE);
+  // This process was started by the player, so Windows lets it choose the
+  // foreground window; the other copy, started earlier, may not take the
+  // foreground by itself. Passing the right on covers its own activation
+  // when the restore arrives.
+  AllowSetForegroundWindow(processId);
+  HWND popup = GetLastActivePopup(window);
+  SetForegroundWindow(popup != nullptr ? popup : window);
 }
 
 }  // namespace
 
 namespace platform {
 
-bool BringOtherProcessDialogForward(std::initializer_list<const char*> captions) {
-  CaptionSearch search{captions, 0};
-  EnumWindows(MatchCaptionedDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found != 0 && BringProcessWindowForward(search.found);
-}
-
 bool BringProcessWindowForward(std::uint32_t processId) {
   TopWindowSearch search{processId, nullptr};
   EnumWindows(MatchTopWindow, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) return false;
-  // The asynchronous call cannot hang this process on a copy that has
-  // stopped answering; restoring also shows the dialogs the window owns.
-  if (IsIconic(search.found)) ShowWindowAsync(search.found, SW_RESTORE);
-  // This process was started by the player, so Windows lets it choose the
-  // foreground window; the other copy, started earlier, may not take the
-  // foreground by itself. Passing the right on covers its own activation
-  // when the restore arrives.
-  AllowSetForegroundWindow(processId);
-  HWND popup = GetLastActivePopup(search.found);
-  SetForegroundWindow(popup != nullptr ? popup : search.found);
+  Raise(search.found, processId);
+  return true;
+}
+
+bool BringWindowForward(std::uint32_t window, std::uint32_t processId) {
+  // A handle is 32 bits wide in every process of the session.
+  HWND shown = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(window));
+  if (shown == nullptr || processId == 0 || processId == GetCurrentProcessId() || !IsWindow(shown)) return false;
+  // The handle of a window that is gone may name another program's window
+  // now; only the pair of window and process is a match.
+  if (ProcessOfShownTopWindow(shown) != processId) return false;
+  Raise(shown, processId);
   return true;
 }
 

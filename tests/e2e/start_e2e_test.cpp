@@ -41,6 +41,24 @@ class OtherProgramInFront {
   HWND window;
 };
 
+// Another program's dialog captioned as the Launcher's messages are,
+// minimised as the Launcher's window is: a second copy must never take it
+// for the Launcher.
+class StrangersDialog {
+ public:
+  StrangersDialog() {
+    window = CreateWindowExA(WS_EX_DLGMODALFRAME, "#32770", "Tarvo Demo", WS_POPUP | WS_CAPTION | WS_SYSMENU, 80,
+                             80, 240, 120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(window, SW_SHOWMINNOACTIVE);
+    OtherProgramInFront::Pump();
+  }
+  ~StrangersDialog() { DestroyWindow(window); }
+  HWND Window() const { return window; }
+
+ private:
+  HWND window;
+};
+
 bool WaitForForeground(HWND expected) {
   return WaitFor(
       [&] {
@@ -59,7 +77,8 @@ void StartSecondCopy(const GameFolder& folder, const char* fileName = "TARVODEM.
 
 }  // namespace
 
-// The first copy may run from a file of any name, and so may the second.
+// The first copy may run from a file of any name, and so may the second;
+// another program's minimised dialog captioned "Tarvo Demo" stays as it is.
 TEST_F(StartTest, ASecondCopyRestoresTheMinimisedFirstWindowAndPutsItInFront) {
   struct Case {
     const char* first;
@@ -78,10 +97,13 @@ TEST_F(StartTest, ASecondCopyRestoresTheMinimisedFirstWindowAndPutsItInFront) {
     ShowWindow(main, SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(main) != FALSE; }, 5000)) << "the first window could not be minimised";
     {
+      StrangersDialog stranger;
+      ASSERT_TRUE(IsIconic(stranger.Window()));
       OtherProgramInFront other;
       StartSecondCopy(folder, c.second);
       EXPECT_TRUE(WaitFor([&] { return IsIconic(main) == FALSE; }, 10000)) << "the first window is still minimised";
       EXPECT_TRUE(WaitForForeground(main)) << "foreground window: " << WindowText(GetForegroundWindow());
+      EXPECT_TRUE(IsIconic(stranger.Window())) << "another program's dialog was brought forward";
       EXPECT_TRUE(first.Running());
     }
     PressButton(main, 2);

@@ -76,15 +76,16 @@ TEST_F(LauncherRunTest, ASecondCopyBringsTheFirstForwardAndStopsWithZeroBeforeTo
   EXPECT_TRUE(host::StartedProcesses().empty());
 }
 
-// The running copy may have been started from a file of any name: one
-// under this copy's own name is found by the process list, one under
-// another name by its main window.
+// The running copy may have been started from a file of any name: it is
+// found by the main window it records, and one under this copy's own name
+// without a recorded window by the process list.
 TEST_F(LauncherRunTest, ASecondCopyBringsForwardAFirstStartedUnderAnyName) {
+  constexpr std::uint32_t kMainWindow = 0x10052;
   struct Case {
     const char* what;
     const char* ownName;
     const char* firstName;
-    bool firstShowsMainWindow;  // else only a window the name walk can find
+    bool firstRecordsItsWindow;  // else only a window the name walk can find
   };
   const Case cases[] = {
       {"both renamed alike", "LAUNCH.EXE", "LAUNCH.EXE", false},
@@ -100,14 +101,20 @@ TEST_F(LauncherRunTest, ASecondCopyBringsForwardAFirstStartedUnderAnyName) {
     host::SetProcessTable(std::vector<host::HostProcess>{
         {kLauncherId, c.ownName, platform::ProcessImage{c.ownName, std::string("C:\\Tarvo\\") + c.ownName}, 0},
         {first, c.firstName, platform::ProcessImage{c.firstName, std::string("C:\\Tarvo\\") + c.firstName}, 0}});
-    if (c.firstShowsMainWindow) {
-      host::GiveProcessADialog(first, "Tarvo - DEMO v2.1");
+    if (c.firstRecordsItsWindow) {
+      host::OpenWindow(kMainWindow, first);
+      host::WriteWindowRecordAs(first, kLauncherWindowRecordName, kMainWindow);
     } else {
       host::GiveProcessAWindow(first);
     }
     host::HoldInstanceLock(first, kLauncherLockName, false);
     EXPECT_EQ(RunLauncher(nullptr, ""), 0);
-    EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{first});
+    if (c.firstRecordsItsWindow) {
+      EXPECT_EQ(host::WindowsBroughtForward(), std::vector<std::uint32_t>{kMainWindow});
+      EXPECT_TRUE(host::ProcessesBroughtForward().empty()) << "the process list is not walked";
+    } else {
+      EXPECT_EQ(host::ProcessesBroughtForward(), std::vector<std::uint32_t>{first});
+    }
     EXPECT_EQ(host::InstanceLockWaits(), 0) << "found at once, not after the wait for the lock";
   }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/host/host_platform.h"
 #include "shell/single_copy.h"
+#include "state/launcher_state.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ struct Outcome {
 
 class SingleCopyTest : public ::testing::Test {
  protected:
-  void SetUp() override { host::ResetPlatform(); }
+  void SetUp() override {
+    host::ResetPlatform();
+    ResetLauncherState();
+  }
 
   bool Check(std::uint32_t copy, InstanceLock& lock) {
     host::SetCurrentProcessId(copy);
@@ -159,6 +163,85 @@ TEST_F(SingleCopyTest, ALoneCopyAndACopyTheSystemGivesNoLockRunAtOnce) {
     EXPECT_EQ(host::InstanceLockWaits(), 0);
     EXPECT_TRUE(host::ProcessesBroughtForward().empty()) << "the process list is not walked";
   }
+}
+
+// A holder under another file name is known only by the window it records.
+// That window is brought forward while it is still a shown window of the
+// process named in the record; a handle that now names another program's
+// window, a record without a window and a record that cannot be read bring
+// nothing forward, and the copy waits for the lock as for a holder without
+// a window.
+TEST_F(SingleCopyTest, TheRecordedWindowIsBroughtForwardOnlyWhileTheHolderShowsIt) {
+  const std::uint32_t holder = 700;
+  const std::uint32_t stranger = 900;
+  const std::uint32_t self = 800;
+  const std::uint32_t window = 0x2004;
+  enum class Record { none, window, noWindow, elevated };
+  enum class Window { shown, notYetShown, reusedByStranger };
+  struct Case {
+    const char* what;
+    Record record;
+    Window state;
+    int shownAtWait;  // the window is shown at this wait (0: never later)
+    std::vector<std::uint32_t> broughtForward;
+    int waits;
+  };
+  const Case cases[] = {
+      {"recorded and shown", Record::window, Window::shown, 0, {window}, 0},
+      {"recorded before it is shown", Record::window, Window::notYetShown, 3, {window}, 3},
+      {"recorded, then gone and its handle given to a stranger", Record::window, Window::reusedByStranger, 0, {},
+       kLockWaitSlices},
+      {"the record names no window now", Record::noWindow, Window::shown, 0, {}, kLockWaitSlices},
+      {"no record written", Record::none, Window::shown, 0, {}, kLockWaitSlices},
+      {"an elevated holder's record", Record::elevated, Window::shown, 0, {}, kLockWaitSlices},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    host::SetProcessTable(std::vector<host::HostProcess>{
+        {holder, "OTHER.EXE", platform::ProcessImage{"OTHER.EXE", "C:\\Tarvo\\OTHER.EXE"}, 0}, Launcher(self),
+        {stranger, "NOTES.EXE", platform::ProcessImage{"NOTES.EXE", "C:\\Apps\\NOTES.EXE"}, 0}});
+    host::GiveProcessAWindow(holder);
+    host::GiveProcessAWindow(stranger);
+    host::HoldInstanceLock(holder, kLauncherLockName, false);
+    switch (c.state) {
+      case Window::shown: host::OpenWindow(window, holder); break;
+      case Window::notYetShown: host::OpenWindow(window, holder, false); break;
+      case Window::reusedByStranger: host::OpenWindow(window, stranger); break;
+    }
+    if (c.record != Record::none)
+      host::WriteWindowRecordAs(holder, kLauncherWindowRecordName, c.record == Record::noWindow ? 0 : window,
+                                c.record == Record::elevated);
+    host::SetInstanceLockWaitHook([&, waits = 0]() mutable {
+      if (++waits == c.shownAtWait) host::OpenWindow(window, holder);
+    });
+    InstanceLock lock = nullptr;
+    EXPECT_FALSE(Check(self, lock));
+    EXPECT_EQ(host::WindowsBroughtForward(), c.broughtForward);
+    EXPECT_EQ(host::InstanceLockWaits(), c.waits);
+    EXPECT_TRUE(host::ProcessesBroughtForward().empty()) << "no process runs this copy's file name";
+    host::SetInstanceLockWaitHook(nullptr);
+  }
+}
+
+TEST_F(SingleCopyTest, TheRunningCopyRecordsItsMainWindowAndTakesItBackWhenItEnds) {
+  const std::uint32_t holder = 700;
+  auto* const window = reinterpret_cast<platform::WindowHandle>(std::uintptr_t{0x2004});
+  host::SetCurrentProcessId(holder);
+  PublishLauncherWindow(nullptr);
+  EXPECT_EQ(host::WindowRecordContent(kLauncherWindowRecordName), std::nullopt)
+      << "a window that never was is not recorded";
+  PublishLauncherWindow(window);
+  auto content = host::WindowRecordContent(kLauncherWindowRecordName);
+  ASSERT_TRUE(content.has_value());
+  EXPECT_EQ(content->window, 0x2004u);
+  EXPECT_EQ(content->processId, holder);
+  PublishLauncherWindow(nullptr);
+  content = host::WindowRecordContent(kLauncherWindowRecordName);
+  ASSERT_TRUE(content.has_value()) << "the record stays for the whole run";
+  EXPECT_EQ(content->window, 0u);
+  CloseLauncherWindowRecord();
+  EXPECT_EQ(host::WindowRecordContent(kLauncherWindowRecordName), std::nullopt);
 }
 
 }  // namespace

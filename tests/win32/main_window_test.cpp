@@ -7,7 +7,9 @@
 #include "display/display_config.h"
 #include "options/detail_level.h"
 #include "platform/ui.h"
+#include "platform/window_record.h"
 #include "shell/backdrop.h"
+#include "shell/single_copy.h"
 #include "support/dib_image.h"
 #include "support/image_palette.h"
 #include "support/picture_set.h"
@@ -79,6 +81,21 @@ TEST_F(MainWindowTest, TemplateHasItsControlsInPlaceAndInTabOrder) {
   EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_STYLE) & SS_TYPEMASK, SS_ETCHEDFRAME);
   EXPECT_TRUE(GetWindowLongA(GetDlgItem(dialog, 1003), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
   EXPECT_EQ(SendMessageA(dialog, WM_GETICON, ICON_BIG, 0) != 0, true) << "no big icon";
+}
+
+// A copy started while the window exists reads which window to bring
+// forward from the record; once the window has ended it finds none there.
+TEST_F(MainWindowTest, TheWindowIsRecordedForLaterCopiesWhileItExists) {
+  ASSERT_NE(Open("TARVODEMO"), nullptr);
+  platform::RecordedWindow recorded;
+  ASSERT_EQ(platform::ReadWindowRecord(kLauncherWindowRecordName, recorded), platform::WindowRecordRead::found);
+  EXPECT_EQ(recorded.window, static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(dialog)));
+  EXPECT_EQ(recorded.processId, GetCurrentProcessId());
+  DestroyWindow(dialog);
+  dialog = nullptr;
+  ASSERT_EQ(platform::ReadWindowRecord(kLauncherWindowRecordName, recorded), platform::WindowRecordRead::found);
+  EXPECT_EQ(recorded.window, 0u) << "a window that has ended is still recorded";
+  CloseLauncherWindowRecord();
 }
 
 TEST_F(MainWindowTest, ShowingLoadsThePictureThroughItsPaletteAndMeasuresTheLinks) {

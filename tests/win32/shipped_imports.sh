@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that every function the shipped programs and modules import is one
-# that Windows XP SP3, the oldest system players run them on, exports. Wine
+# Checks that every function the shipped programs and modules (or the
+# programs of the Windows test kit) import is one that Windows XP SP3, the
+# oldest system players and testers run them on, exports. Wine
 # exports newer functions under every Windows version it reports, so a
 # program that Windows XP refuses to start ("entry point not found") still
 # runs there; only this check shows it.
@@ -10,6 +11,9 @@ objdump=$1
 allowed=$2
 shift 2
 status=0
+# A library among the checked files is the kit's own: what a program
+# imports from it is checked in that library's own imports.
+own=$(for file in "$@"; do basename "$file" | tr '[:lower:]' '[:upper:]'; done)
 for file in "$@"; do
   imports=$("$objdump" -p "$file" |
             awk '/^\tDLL Name:/ { dll = toupper($3) }
@@ -20,6 +24,7 @@ for file in "$@"; do
     continue
   fi
   while read -r import; do
+    if grep -qxF "${import%% *}" <<<"$own"; then continue; fi
     if ! grep -qxF "$import" "$allowed"; then
       echo "FAIL: $(basename "$file") imports $import, which is not in $(basename "$allowed")"
       status=1
