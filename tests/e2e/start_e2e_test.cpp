@@ -50,6 +50,9 @@ class StrangersDialog {
     window = CreateWindowExA(WS_EX_DLGMODALFRAME, "#32770", "Tarvo Demo", WS_POPUP | WS_CAPTION | WS_SYSMENU, 80,
                              80, 240, 120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(window, SW_SHOWMINNOACTIVE);
+    // Above the Launcher's window in the Z order, where a search of the
+    // windows from the top meets it first.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     OtherProgramInFront::Pump();
   }
   ~StrangersDialog() { DestroyWindow(window); }
