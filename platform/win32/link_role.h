@@ -6,11 +6,12 @@
 
 namespace platform {
 
-// Annotates `control` with the accessible role "link", through the
-// accessibility layer's property service (OLEACC, loaded from the system
-// folder on first use, with COM started on the thread as for the shell).
-// Returns whether the service took the annotation; without it the control
-// keeps the role of its class.
+// Annotates `control` with the accessible role "link" and, where the system
+// has UI Automation, the hyperlink control type, through the accessibility
+// layer's property service (OLEACC, loaded from the system folder on first
+// use, with COM started on the thread as for the shell). Returns whether
+// the service took the role; without it the control keeps the role of its
+// class.
 bool AnnounceAsLink(HWND control);
 
 // Takes the annotation back; for a control about to be destroyed.

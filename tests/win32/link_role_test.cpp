@@ -18,6 +18,16 @@ namespace {
 constexpr CLSID kPropertyServiceClass = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr IID kPropertyServiceInterface = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr MSAAPROPID kRoleProperty = {0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
+// UI Automation's control type property, as its GUID (ControlType_Property_GUID).
+constexpr GUID kControlTypeProperty = {0xca774fea, 0x28ac, 0x4bc2, {0x94, 0xca, 0xac, 0xec, 0x6d, 0x6c, 0x10, 0xa3}};
+constexpr LONG kHyperlinkControlType = 50005;  // UIA_HyperlinkControlTypeId
+constexpr int kControlTypePropertyId = 30003;  // UIA_ControlTypePropertyId
+
+std::string PropertyName(const MSAAPROPID& property) {
+  if (IsEqualGUID(property, kRoleProperty)) return "role";
+  if (IsEqualGUID(property, kControlTypeProperty)) return "control type";
+  return "another property";
+}
 
 // One call the service received.
 struct Call {
@@ -25,11 +35,13 @@ struct Call {
   HWND window;
   DWORD object;
   DWORD child;
-  bool roleProperty;
+  std::string properties;  // the property set, or those cleared joined by ", "
   VARTYPE type;
   LONG value;
 };
 std::vector<Call> calls;
+// As Windows XP or Vista may: the UI Automation property is refused.
+bool refuseControlType = false;
 
 // The property service: records the two calls the Launcher may make and
 // refuses the rest. One static object serves every request.
@@ -55,13 +67,15 @@ struct RecordingService : IAccPropServices, IClassFactory {
   HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
 
   HRESULT WINAPI SetHwndProp(HWND window, DWORD object, DWORD child, MSAAPROPID property, VARIANT value) override {
-    calls.push_back({"set", window, object, child, IsEqualGUID(property, kRoleProperty) != 0, value.vt, value.lVal});
+    calls.push_back({"set", window, object, child, PropertyName(property), value.vt, value.lVal});
+    if (refuseControlType && IsEqualGUID(property, kControlTypeProperty)) return E_INVALIDARG;
     return S_OK;
   }
   HRESULT WINAPI ClearHwndProps(HWND window, DWORD object, DWORD child, const MSAAPROPID* properties,
                                 int count) override {
-    calls.push_back({"clear", window, object, child,
-                     count == 1 && properties && IsEqualGUID(properties[0], kRoleProperty), VT_EMPTY, 0});
+    std::string cleared;
+    for (int i = 0; properties && i < count; ++i) cleared += (i ? ", " : "") + PropertyName(properties[i]);
+    calls.push_back({"clear", window, object, child, cleared, VT_EMPTY, 0});
     return S_OK;
   }
   HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
@@ -108,34 +122,54 @@ class StandInService : public ::testing::Environment {
 };
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new StandInService);
 
+// Each link gets the MSAA role and the UI Automation control type, each
+// as a property of the control's own object, and loses both with its
+// window; a system that refuses the UI Automation property (XP, Vista)
+// keeps the role.
 TEST_F(OptionsDialogTest, TheLinksAreAnnouncedAsLinksWhileTheyLive) {
-  calls.clear();
-  ASSERT_NE(Open("TARVODEMO"), nullptr);
-  HWND maker = GetDlgItem(dialog, 1011);
-  HWND game = GetDlgItem(dialog, 1013);
-  ASSERT_EQ(calls.size(), 2u) << "the service was not asked for both links";
-  for (std::size_t i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    const Call& call = calls[i];
-    EXPECT_EQ(call.what, "set");
-    EXPECT_EQ(call.window, i == 0 ? maker : game);
-    EXPECT_EQ(call.object, static_cast<DWORD>(OBJID_CLIENT)) << "not the control's own object";
-    EXPECT_EQ(call.child, static_cast<DWORD>(CHILDID_SELF));
-    EXPECT_TRUE(call.roleProperty) << "another property than the role";
-    EXPECT_EQ(call.type, VT_I4);
-    EXPECT_EQ(call.value, ROLE_SYSTEM_LINK) << "got role " << call.value;
-  }
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the control type refused" : "both properties taken");
+    refuseControlType = refused;
+    calls.clear();
+    ASSERT_NE(Open("TARVODEMO"), nullptr);
+    HWND links[] = {GetDlgItem(dialog, 1011), GetDlgItem(dialog, 1013)};
+    ASSERT_EQ(calls.size(), 4u) << "the service was not asked for both properties of both links";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Call& call = calls[i];
+      const bool role = i % 2 == 0;
+      EXPECT_EQ(call.what, "set");
+      EXPECT_EQ(call.window, links[i / 2]);
+      EXPECT_EQ(call.object, static_cast<DWORD>(OBJID_CLIENT)) << "not the control's own object";
+      EXPECT_EQ(call.child, static_cast<DWORD>(CHILDID_SELF));
+      EXPECT_EQ(call.properties, role ? "role" : "control type");
+      EXPECT_EQ(call.type, VT_I4);
+      EXPECT_EQ(call.value, role ? ROLE_SYSTEM_LINK : kHyperlinkControlType) << "got " << call.value;
+    }
 
-  calls.clear();
-  DestroyWindow(dialog);
-  dialog = nullptr;
-  ASSERT_EQ(calls.size(), 2u) << "the annotations outlive their windows";
-  for (const Call& call : calls) {
-    EXPECT_EQ(call.what, "clear");
-    EXPECT_TRUE(call.window == maker || call.window == game);
-    EXPECT_TRUE(call.roleProperty);
+    calls.clear();
+    DestroyWindow(dialog);
+    dialog = nullptr;
+    ASSERT_EQ(calls.size(), 2u) << "the annotations outlive their windows";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].what, "clear");
+      EXPECT_EQ(calls[i].window, links[i]);
+      EXPECT_EQ(calls[i].properties, "role, control type");
+    }
   }
-  EXPECT_NE(calls[0].window, calls[1].window);
+  refuseControlType = false;
+}
+
+// The GUID the links are annotated with is the one UI Automation itself
+// maps to its control type property.
+TEST(LinkRoleTest, TheControlTypeGuidIsUiAutomationsControlTypeProperty) {
+  HMODULE core = LoadLibraryA("uiautomationcore.dll");
+  if (core == nullptr) GTEST_SKIP() << "no UI Automation on this system";
+  using LookupId = int(WINAPI*)(int, const GUID*);
+  auto lookup = reinterpret_cast<LookupId>(reinterpret_cast<void*>(GetProcAddress(core, "UiaLookupId")));
+  if (lookup == nullptr) GTEST_SKIP() << "UI Automation has no UiaLookupId here";
+  constexpr int kPropertyIdentifier = 0;  // AutomationIdentifierType_Property
+  EXPECT_EQ(lookup(kPropertyIdentifier, &kControlTypeProperty), kControlTypePropertyId);
 }
 
 }  // namespace
