@@ -45,9 +45,19 @@ class FrontWindow {
   FrontWindow(const FrontWindow&) = delete;
   FrontWindow& operator=(const FrontWindow&) = delete;
   WindowHandle Handle() const { return window; }
+  // Whether the window became the foreground window when it was shown.
+  // Windows refuses that to a program the player is not working with at
+  // the moment (the foreground lock), and a prompt shown over a window that
+  // is not in front may only flash on the taskbar.
+  bool TookForeground() const { return inFront; }
+  // Flashes the window's taskbar button until the player brings it to the
+  // front, so that a player who went on to another program sees that the
+  // program is waiting for an answer.
+  void AskForAttention();
 
  private:
   WindowHandle window;
+  bool inFront;
 };
 
 // Shows the wait cursor while an object of this class lives.

@@ -90,6 +90,10 @@ GameStart StartGame(const std::string& line) {
   // By now the main window has ended ("-GOGAME" never had one), and Windows
   // shows the prompt in front only over a visible window of the Launcher.
   platform::FrontWindow asking(TheLauncher().instance, kStartingWindow);
+  // Windows may refuse this window the foreground (the player went on to
+  // another program meanwhile); the prompt over it may then only flash on
+  // the taskbar, so the window asks for the player's attention itself.
+  if (!asking.TookForeground()) asking.AskForAttention();
   switch (platform::StartProcessWithConsent(path, parameters, platform::CurrentFolder(), asking.Handle())) {
     case platform::ConsentStart::started:
       return GameStart::started;

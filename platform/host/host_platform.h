@@ -101,6 +101,7 @@ struct ConsentRequest {
   std::string folder;
   std::string ownerTemplate;  // the template of the owner window; empty: no window of the program's
   bool ownerInFront = false;  // the owner was shown in front of the player when the shell was asked
+  bool ownerFlashing = false;  // the owner's taskbar button was flashing then
 };
 const std::vector<ConsentRequest>& ConsentRequests();
 // Whether a program started now would inherit the Launcher's own change to
@@ -159,6 +160,9 @@ const std::vector<std::string>& OrderedCalls();
 
 // ---- keyboard ----
 void SetShiftHeld(bool held);
+// Windows' foreground lock from now on: a window the program shows does not
+// become the foreground window (FrontWindow::TookForeground is false).
+void RefuseForeground(bool refuse);
 
 // ---- string table, message boxes, dialogs ----
 void PutString(unsigned id, const std::string& text);

@@ -115,6 +115,11 @@ struct HostState {
   // The window shown in front now (a FrontWindow), and the template each
   // one was made from.
   platform::WindowHandle frontWindow = nullptr;
+  bool frontWindowInForeground = false;
+  bool frontWindowFlashing = false;
+  // Windows' foreground lock: a window the program shows does not become
+  // the foreground window.
+  bool refuseForeground = false;
   int frontWindowsMade = 0;
   std::map<platform::WindowHandle, std::string> frontWindowTemplates;
   std::vector<std::string> loadedCursors;

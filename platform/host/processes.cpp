@@ -52,10 +52,12 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
   auto& state = host::State();
   // What Windows would make of the owner at this moment: its prompt comes
   // up in front only over a visible window in the foreground.
-  const bool ownerInFront = owner != nullptr && owner == state.frontWindow;
+  const bool ownerShown = owner != nullptr && owner == state.frontWindow;
+  const bool ownerInFront = ownerShown && state.frontWindowInForeground;
+  const bool ownerFlashing = ownerShown && state.frontWindowFlashing;
   std::string ownerTemplate;
   if (auto it = state.frontWindowTemplates.find(owner); it != state.frontWindowTemplates.end()) ownerTemplate = it->second;
-  state.consentRequests.push_back({programPath, parameters, folder, ownerTemplate, ownerInFront});
+  state.consentRequests.push_back({programPath, parameters, folder, ownerTemplate, ownerInFront, ownerFlashing});
   state.libraryFolderPassedOnAtStarts.push_back(host::LibraryFolderPassedOn());
   ConsentStart answer = state.consentAnswer.value_or(ConsentStart::failed);
   if (answer == ConsentStart::started) state.startedProcesses.push_back(programPath + " " + parameters);

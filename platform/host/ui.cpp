@@ -58,13 +58,20 @@ std::intptr_t RunDialog(ModuleHandle, const char* templateName, WindowHandle own
   return state.dialogHandler(templateName, owner);
 }
 
-FrontWindow::FrontWindow(ModuleHandle, const char* templateName) : window(nullptr) {
+FrontWindow::FrontWindow(ModuleHandle, const char* templateName) : window(nullptr), inFront(false) {
   host::SystemAllocations system;
   auto& state = host::State();
   static char handles[64];
   window = &handles[state.frontWindowsMade++ % 64];
   state.frontWindow = window;
   state.frontWindowTemplates[window] = templateName;
+  inFront = !state.refuseForeground;
+  state.frontWindowInForeground = inFront;
+  state.frontWindowFlashing = false;
+}
+
+void FrontWindow::AskForAttention() {
+  if (host::State().frontWindow == window) host::State().frontWindowFlashing = true;
 }
 
 FrontWindow::~FrontWindow() {
@@ -82,6 +89,7 @@ bool IsShiftHeld() { return host::State().shiftHeld; }
 namespace host {
 
 void SetShiftHeld(bool held) { State().shiftHeld = held; }
+void RefuseForeground(bool refuse) { State().refuseForeground = refuse; }
 void PutString(unsigned id, const std::string& text) { State().strings[id] = text; }
 const std::vector<ShownMessageBox>& ShownMessageBoxes() { return State().shownBoxes; }
 void QueueMessageBoxAnswer(int answer) { State().queuedAnswers.push_back(answer); }

@@ -13,6 +13,7 @@
 
 #include "platform/file_name.h"
 #include "platform/folders.h"
+#include "platform/win32/painted_wait.h"
 #include "platform/win32/shell_com.h"
 #include "platform/win32/system_library.h"
 
@@ -125,8 +126,9 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
   const STARTUPINFOA startup = StartupInformationForTheGame();
   SHELLEXECUTEINFOA info{};
   info.cbSize = sizeof info;
-  // The Launcher ends right after a start: the shell must finish its work
-  // before this call returns. Failures are told by the Launcher's own
+  // The Launcher ends right after a start, and the call is made from a
+  // thread that ends right after it: the shell must finish its work before
+  // this call returns. Failures are told by the Launcher's own
   // message, not the shell's.
   info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
   // The consent prompt comes to the front only over a visible, active
@@ -137,8 +139,23 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
   // An elevated program does not inherit this process's current folder.
   info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
   info.nShow = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
-  if (shellExecuteEx(&info)) return ConsentStart::started;
-  return GetLastError() == ERROR_CANCELLED ? ConsentStart::declined : ConsentStart::failed;
+  // Whether the calling thread serves its messages while the consent
+  // prompt is open is not documented: the call runs on a thread of its own
+  // while this one keeps the owner window painted and answering.
+  struct ShellCall {
+    decltype(shellExecuteEx) call;
+    SHELLEXECUTEINFOA* info;
+    BOOL done;
+    DWORD error;
+  } shell{shellExecuteEx, &info, FALSE, 0};
+  auto callShell = [](void* data) {
+    auto* job = static_cast<ShellCall*>(data);
+    job->done = job->call(job->info);
+    job->error = GetLastError();
+  };
+  if (!RunKeepingWindowsPainted(callShell, &shell)) callShell(&shell);
+  if (shell.done) return ConsentStart::started;
+  return shell.error == ERROR_CANCELLED ? ConsentStart::declined : ConsentStart::failed;
 }
 
 }  // namespace platform

@@ -82,7 +82,7 @@ INT_PTR CALLBACK FrontWindowProc(HWND, UINT message, WPARAM, LPARAM) { return me
 
 }  // namespace
 
-FrontWindow::FrontWindow(ModuleHandle module, const char* templateName) : window(nullptr) {
+FrontWindow::FrontWindow(ModuleHandle module, const char* templateName) : window(nullptr), inFront(false) {
   LoadCommonControls();
   window = CreateDialogParamA(static_cast<HINSTANCE>(module), templateName, nullptr, FrontWindowProc, 0);
   if (window == nullptr) return;
@@ -93,10 +93,23 @@ FrontWindow::FrontWindow(ModuleHandle module, const char* templateName) : window
   ShowWindow(shown, SW_SHOWNORMAL);
   if (IsIconic(shown)) ShowWindow(shown, SW_RESTORE);
   // The player just started the Launcher or pressed one of its buttons, so
-  // Windows lets it choose the foreground window.
-  SetForegroundWindow(shown);
-  // Painted now: while the shell asks, nothing pumps this window's messages.
+  // Windows normally lets it choose the foreground window; it may still
+  // refuse (the player went on to another program meanwhile).
+  inFront = SetForegroundWindow(shown) != FALSE;
+  // Painted at once, before the first wait for the shell serves its
+  // messages.
   UpdateWindow(shown);
+}
+
+void FrontWindow::AskForAttention() {
+  if (window == nullptr) return;
+  FLASHWINFO flash{};
+  flash.cbSize = sizeof flash;
+  flash.hwnd = static_cast<HWND>(window);
+  // Until the window comes to the foreground; the return value is the
+  // caption's former state, not a result.
+  flash.dwFlags = FLASHW_TRAY | FLASHW_TIMERNOFG;
+  FlashWindowEx(&flash);
 }
 
 FrontWindow::~FrontWindow() {

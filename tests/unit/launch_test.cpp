@@ -257,6 +257,30 @@ TEST_F(LaunchTest, AGameThatMustRunElevatedIsStartedThroughTheConsentOfThePlayer
   }
 }
 
+// Windows lets a program take the foreground only while the player works
+// with it; one that went on to another program meanwhile would get a
+// prompt that only flashes on the taskbar, so the window that owns it
+// flashes until the player comes back to it.
+TEST_F(LaunchTest, TheConsentPromptsOwnerFlashesWhenWindowsRefusesItTheForeground) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "the foreground refused" : "the foreground given");
+    TearDown();
+    SetUp();
+    RunBefore();
+    host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
+    host::PutCurrentFolder("C:\\Games\\Tarvo");
+    host::PutFile("C:\\Games\\Tarvo\\CLIENT.EXE", "");
+    host::RequireElevation(platform::ConsentStart::started);
+    host::RefuseForeground(refused);
+    EXPECT_TRUE(LaunchGame("-gogame", false));
+    ASSERT_EQ(host::ConsentRequests().size(), 1u);
+    const host::ConsentRequest& request = host::ConsentRequests()[0];
+    EXPECT_EQ(request.ownerTemplate, kStartingWindow);
+    EXPECT_EQ(request.ownerInFront, !refused);
+    EXPECT_EQ(request.ownerFlashing, refused) << "a window in front needs no flashing; one behind does";
+  }
+}
+
 TEST_F(LaunchTest, AnElevatedGameThatCannotBeFoundIsNotHandedToTheShell) {
   RunBefore();
   host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
