@@ -6,9 +6,10 @@ rem tests it skipped or failed, and a last line "N passed, N failed"), and
 rem each program's output (.log) and GoogleTest XML (.xml).
 rem
 rem Needs no administrator and installs nothing. The registry keys the
-rem tests change are kept at the start and put back at the end (a run that
-rem was stopped puts them back at the start of the next one); the files the
-rem tests make go into folders of the kit, removed at the end.
+rem tests change and the system colours (the high-contrast test sets them
+rem for the whole session) are kept at the start and put back at the end (a
+rem run that was stopped puts them back at the start of the next one); the
+rem files the tests make go into folders of the kit, removed at the end.
 rem
 rem   run-tests.cmd            waits for a key at the end (for a double click)
 rem   run-tests.cmd nopause    ends at once; exit code 1 when a test failed
@@ -34,7 +35,7 @@ type "%LOG%"
 
 if exist "%KEPT%" call :put_back_settings
 if exist "%KEPT%" goto settings_not_kept
-"%HELPERS%\kitsettings.exe" save "%KEPT%" "HKLM\Software\Corvath Productions" "HKLM\Software\Tarvo Store Test" "HKCU\Software\Tarvo Tests" >>"%LOG%"
+"%HELPERS%\kitsettings.exe" save "%KEPT%" colours "HKLM\Software\Corvath Productions" "HKLM\Software\Tarvo Store Test" "HKCU\Software\Tarvo Tests" >>"%LOG%"
 if errorlevel 1 goto settings_not_kept
 
 if exist "%SCRATCH%" rd /s /q "%SCRATCH%"
@@ -92,7 +93,7 @@ type "%REPORT%\%NAME%.log" | find "[  SKIPPED ]" | find " ms)" >>"%LOG%"
 type "%REPORT%\%NAME%.log" | find "[  FAILED  ]" | find " ms)" >>"%LOG%"
 goto :eof
 
-rem Puts back the registry keys kept at the start; the kept copy stays
+rem Puts back the registry keys and colours kept at the start; the kept copy stays
 rem when that fails. (No block here: the kit's path may hold parentheses.)
 :put_back_settings
 "%HELPERS%\kitsettings.exe" restore "%KEPT%" >>"%LOG%"

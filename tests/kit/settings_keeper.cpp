@@ -1,7 +1,10 @@
 // tests/kit/settings_keeper.cpp: kitsettings.exe, which keeps the registry
-// keys the tests change (the Launcher's settings among them) across a run
-// of the test kit, so that a player's own settings are there afterwards.
-//   kitsettings save FILE KEY...   (KEY as HKLM\Software\... or HKCU\...)
+// keys the tests change (the Launcher's settings among them) and the
+// session's system colours across a run of the test kit, so that a
+// player's own settings and colours are there afterwards, also after a run
+// that was stopped halfway (the next run puts them back first).
+//   kitsettings save FILE ITEM...  (ITEM: HKLM\Software\..., HKCU\... or
+//                                   "colours", the system colours)
 //   kitsettings restore FILE
 // It runs as the tests do (32 bits, no manifest), so it sees the registry
 // as they and the Launcher see it: the 32-bit view on 64-bit Windows and,
@@ -13,8 +16,11 @@
 #include <string>
 
 #include "tests/kit/registry_snapshot.h"
+#include "tests/kit/system_colours.h"
 
 namespace {
+
+constexpr const char* kColours = "colours";
 
 bool SplitKey(const std::string& name, HKEY& root, std::string& path) {
   std::size_t cut = name.find('\\');
@@ -67,6 +73,12 @@ bool ReadWholeFile(const char* file, std::string& bytes) {
 int Save(const char* file, int count, char** keys) {
   std::string out;
   for (int i = 0; i < count; ++i) {
+    if (std::strcmp(keys[i], kColours) == 0) {
+      PutText(out, kColours);
+      PutText(out, SnapshotSystemColours());
+      std::printf("System colours: kept\n");
+      continue;
+    }
     HKEY root;
     std::string path;
     if (!SplitKey(keys[i], root, path)) {
@@ -98,7 +110,18 @@ int Restore(const char* file) {
   std::string name, snapshot, path;
   while (at < in.size()) {
     HKEY root;
-    if (!TakeText(in, at, name) || !TakeText(in, at, snapshot) || !SplitKey(name, root, path)) {
+    if (!TakeText(in, at, name) || !TakeText(in, at, snapshot)) {
+      std::printf("kitsettings: %s is damaged\n", file);
+      return 1;
+    }
+    if (name == kColours) {
+      bool changed = false;
+      const bool restored = RestoreSystemColours(snapshot, changed);
+      if (!restored) status = 1;
+      std::printf("System colours: %s\n", !restored ? "COULD NOT BE PUT BACK" : changed ? "put back" : "unchanged");
+      continue;
+    }
+    if (!SplitKey(name, root, path)) {
       std::printf("kitsettings: %s is damaged\n", file);
       return 1;
     }
@@ -116,6 +139,6 @@ int main(int argc, char** argv) {
   const std::string command = argc > 2 ? argv[1] : "";
   if (command == "save" && argc > 3) return Save(argv[2], argc - 3, argv + 3);
   if (command == "restore" && argc == 3) return Restore(argv[2]);
-  std::printf("usage: kitsettings save FILE KEY...\n       kitsettings restore FILE\n");
+  std::printf("usage: kitsettings save FILE ITEM...\n       kitsettings restore FILE\n");
   return 2;
 }

@@ -1,8 +1,12 @@
 // tests/win32/high_contrast_test.cpp: under a high-contrast colour scheme
 // the main window's texts (the web links, the notice, the copyright line)
 // and the links' focus rectangle take the system's colours, and the
-// picture stays as it is. The scheme is made by setting the system colours
-// of this process, and the window's pixels are read back.
+// picture stays as it is. The scheme is made by setting the system
+// colours, which changes them for every program of the session, not only
+// this one; the test puts them back at its end, and the test kit keeps them
+// too (kitsettings.exe), so that a run stopped in the middle of this test
+// leaves them changed only until its next "restore". The window's pixels
+// are read back.
 #include <windows.h>
 
 #include <gtest/gtest.h>
