@@ -5,7 +5,8 @@
 # and checks the report: every program of the kit's list ran and has a
 # result line, the list holds every program ctest runs under Wine, the last
 # line reads "N passed, N failed", a player's setting made before the run is
-# there after it, and the run left nothing behind in the kit. Ends with the
+# there after it, the system colours were kept and looked at again, and
+# the run left nothing behind in the kit. Ends with the
 # line "Kit: N passed, N failed" (a program that did not run, or a report
 # that is not whole, counts as failed). Needs an X display.
 set -uo pipefail
@@ -79,6 +80,11 @@ if [ $((passed + failed)) -ne "$count" ]; then
 fi
 if [ "$runs_after" != "0x29" ]; then
   echo "FAIL: the player's \"Num Launcher Runs\" is \"$runs_after\" after the run, not 41 (0x29) as before it"
+  problems=$((problems + 1))
+fi
+# The system colours were kept at the start and looked at again at the end.
+if [ "$(grep -c '^System colours: ' "$run/report.txt")" -ne 2 ] || ! grep -qx 'System colours: kept' "$run/report.txt"; then
+  echo "FAIL: the report does not show the system colours kept at the start and put back at the end"
   problems=$((problems + 1))
 fi
 for leftover in "$kit/scratch" "$kit/e2e-folders" "$kit/settings-kept-during-tests.bin"; do

@@ -198,6 +198,31 @@ TEST_F(DisplaySelectionTest, OverlongValueIsCutAtItsBuffer) {
   EXPECT_EQ(Chosen(), "HARD.REN / Fast card / 640 x 480 x 16");
 }
 
+// A card description is as long as a module may make it (99 characters,
+// the field's 100 bytes with the terminator) and is kept whole in the
+// script: each length must still choose that display, not a cut one.
+TEST_F(DisplaySelectionTest, LongCardDescriptionsInTheScriptChooseTheirDisplay) {
+  for (std::size_t length : {16u, 17u, 63u, 64u, 99u}) {
+    SCOPED_TRACE(length);
+    host::ResetPlatform();
+    config = DisplayConfig{};
+    std::string card(length, 'c');
+    for (std::size_t i = 0; i < length; i += 10) card[i] = static_cast<char>('A' + i / 10);
+    host::FakeModule module;
+    // A display whose description is the long one cut short comes first,
+    // so a cut value would choose it.
+    module.modes = {MakeModeRecord(1, card.substr(0, length - 1).c_str(), "Cut", 640, 480, 16),
+                    MakeModeRecord(1, card.c_str(), "Whole", 800, 600, 16)};
+    host::PutModule("LONG.REN", module);
+    host::PutFile("autoexec.cfg", "RenderDll LONG.REN\nCardDesc " + card + "\nScreenWidth 800\nScreenHeight 600\n");
+    BuildDisplayConfig(config, "", "autoexec.cfg");
+    ASSERT_NE(config.chosenRenderer, nullptr);
+    ASSERT_NE(config.chosenRenderer->chosenDisplay, nullptr) << "the stored card was not found";
+    EXPECT_EQ(config.chosenRenderer->chosenDisplay->cardDesc, card);
+    EXPECT_EQ(config.chosenRenderer->chosenDisplay->rendererName, "Whole");
+  }
+}
+
 TEST_F(DisplaySelectionTest, ReadStoredSelectionReportsAMissingScript) {
   Build(nullptr);
   EXPECT_EQ(ReadStoredSelection(config, "autoexec.cfg"), 0);
