@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/display_config.h"
+#include "display/module_query.h"
 #include "display/renderer_scan.h"
 #include "tests/support/kit_folder.h"
 #include "tests/support/system_screens.h"
@@ -46,9 +47,10 @@ class RendererModulesTest : public ::testing::Test {
   }
 
   const RendererEntry* Renderer(const char* fileName) const { return FindRenderer(config, fileName); }
-  // One module of the current folder, loaded as the scan loads what it lists.
+  // One module of the current folder, asked as the helper asks what the
+  // scan lists, and added from that answer as the scan adds it.
   const RendererEntry* Load(const char* fileName) {
-    return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
+    return AddRendererFromAnswer(config, fileName, AskModuleForModes(ListedModulePath(nullptr, fileName)));
   }
 
   char previousDirectory[MAX_PATH] = "";
