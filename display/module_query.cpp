@@ -88,6 +88,7 @@ std::vector<unsigned char> AskModuleForModes(const std::string& path) {
   } catch (const std::bad_alloc&) {
     answer = NoOfferAnswer();
   }
-  platform::CloseModule(module);
+  // A module that crashed on its way out offers nothing either.
+  if (!platform::CloseModule(module)) return NoOfferAnswer();
   return answer;
 }

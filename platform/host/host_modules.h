@@ -14,12 +14,13 @@ namespace host {
 // the host's stand-in for the mode helper (platform/host/module_host.cpp) a
 // module that crashes or ends the process ends the helper before it
 // answers, and one that hangs leaves it silent until the time runs out.
+// A crash while unloading is caught by the loader, as Wine's does.
 enum class ModuleMisdeed {
   none,
   crashesOnLoad,
   crashesInGetSupportedModes,
   crashesInFreeModeList,
-  crashesOnUnload,
+  crashesOnUnload,    // the loader catches the crash: CloseModule says so
   endsProcess,        // calls ExitProcess in GetSupportedModes
   hangs,              // never returns from GetSupportedModes
 };

@@ -148,15 +148,17 @@ int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacit
   return count;
 }
 
-void CloseModule(ModuleHandle module) {
+bool CloseModule(ModuleHandle module) {
   host::SystemAllocations system;
   ModuleState& state = TheModules();
   auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
-  if (it == state.open.end()) return;
-  if (state.modules[it->second].misdeed == host::ModuleMisdeed::crashesOnUnload) throw host::HelperEnded{};
+  if (it == state.open.end()) return true;
+  // As a loader that catches the crash: the module is gone all the same.
+  bool crashed = state.modules[it->second].misdeed == host::ModuleMisdeed::crashesOnUnload;
   state.log.unloaded.push_back(it->second);
   --state.log.openModules;
   state.open.erase(it);
+  return !crashed;
 }
 
 }  // namespace platform

@@ -130,6 +130,17 @@ class InheritOnly {
   void* attributes = nullptr;
 };
 
+// A handle value for the helper's command line. (The library's wide
+// formatting would bring the C runtime's wide printing along.)
+std::wstring Decimal(ULONG_PTR value) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
 // Starts the helper suspended, with inheritable copies of the channel's
 // handles that live only for this call: the Launcher's own handles are
 // never inheritable, so nothing it starts later (the game) can take them.
@@ -145,7 +156,7 @@ HANDLE StartHelper(ModuleHost& host) {
   HANDLE process = nullptr;
   if (copied) {
     std::wstring line = L"\"" + path + L"\"";
-    for (HANDLE copy : copies) line += L" " + std::to_wstring(reinterpret_cast<ULONG_PTR>(copy));
+    for (HANDLE copy : copies) line += L" " + Decimal(reinterpret_cast<ULONG_PTR>(copy));
     InheritOnly inherit(copies, kModuleHostHandles);
     StartupInfoEx startup{};
     startup.StartupInfo.cb = inherit.Attributes() != nullptr ? sizeof startup : sizeof startup.StartupInfo;
