@@ -163,6 +163,9 @@ void SetShiftHeld(bool held);
 // Windows' foreground lock from now on: a window the program shows does not
 // become the foreground window (FrontWindow::TookForeground is false).
 void RefuseForeground(bool refuse);
+// Whether a WaitCursor shows now, and the window a BusyWindow holds now.
+bool WaitCursorShown();
+platform::WindowHandle BusyWindowNow();
 
 // ---- string table, message boxes, dialogs ----
 void PutString(unsigned id, const std::string& text);
