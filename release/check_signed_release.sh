@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Signs a release as a publisher does, with a throwaway certificate made
-# here, and checks what comes out: every program and module carries a
-# SHA-256 Authenticode signature that osslsigncode verifies; without its
+# here and a time stamp server of its own, and checks what comes out: every
+# program and module carries a time-stamped SHA-256 Authenticode signature
+# that osslsigncode verifies; without its
 # signature each is again the built, unsigned file byte for byte; the
 # readme is untouched, SHA256SUMS is right for the signed files; the key's
 # password shows up in no output; the signed Launcher still starts under
 # Wine and starts the game. A signing set-up that cannot sign fails the
 # release and leaves no ZIP behind.
-# Needs openssl, osslsigncode, unzip and Wine (and an X display for Wine).
+# Needs openssl, osslsigncode, python3, unzip and Wine (and an X display
+# for Wine).
 # Usage: check_signed_release.sh BUILD_DIR SOURCE_DIR WORK_DIR ZIP_NAME
 set -euo pipefail
 build="$1" source="$2" work="$3" name="$4"
@@ -28,6 +30,18 @@ openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -subj "/CN=Throwaway Tarvo Te
   -passout file:password.txt -keyout key.pem -out cert.pem 2>openssl.log ||
   { cat openssl.log; echo "FAIL: no certificate made"; exit 1; }
 
+# The time stamp server, on a port of 127.0.0.1, with a certificate of its
+# own.
+openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days 2 -subj "/CN=Throwaway Tarvo Test Time Stamps" \
+  -addext "extendedKeyUsage=critical,timeStamping" -addext "keyUsage=critical,digitalSignature" \
+  -keyout tsa-key.pem -out tsa-cert.pem 2>>openssl.log || { cat openssl.log; echo "FAIL: no certificate made"; exit 1; }
+python3 "$source/tests/release/time_stamp_server.py" tsa-cert.pem tsa-key.pem "$work" tsa-port 2>tsa.log &
+tsa_server=$!
+trap 'kill "$tsa_server" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -f tsa-port ] && break; sleep 0.1; done
+[ -f tsa-port ] || { cat tsa.log; echo "FAIL: the time stamp server did not start"; exit 1; }
+time_stamps="http://127.0.0.1:$(cat tsa-port)/"
+
 # make_release OUT_DIR [cpack -D ...]: the package target's CPack run.
 make_release() {
   local out="$1"
@@ -37,7 +51,7 @@ make_release() {
 
 # The set-up from the environment.
 if ! TARVO_SIGN_CERT="$work/cert.pem" TARVO_SIGN_KEY="$work/key.pem" TARVO_SIGN_PASSWORD_FILE="$work/password.txt" \
-     make_release "$work/signed"; then
+     TARVO_SIGN_TIMESTAMP_URL="$time_stamps" make_release "$work/signed"; then
   cat "$work/signed.log"
   echo "FAIL: the release could not be signed"
   exit 1
@@ -48,7 +62,7 @@ mkdir unpacked
 
 for program in "${programs[@]}"; do
   before=$status status=0
-  if ! osslsigncode verify -CAfile cert.pem -in "unpacked/$program" >"verify-$program.log" 2>&1; then
+  if ! osslsigncode verify -CAfile cert.pem -TSA-CAfile tsa-cert.pem -in "unpacked/$program" >"verify-$program.log" 2>&1; then
     cat "verify-$program.log"
     fail "$program: the signature does not verify"
     continue
@@ -57,11 +71,14 @@ for program in "${programs[@]}"; do
     fail "$program: the file digest is not SHA-256 ($(grep -m1 'Message digest algorithm' "verify-$program.log"))"
   grep -q "^Number of verified signatures: 1$" "verify-$program.log" || fail "$program: not exactly one signature"
   grep -q "Subject: /CN=Throwaway Tarvo Test Publisher" "verify-$program.log" || fail "$program: signed by someone else"
+  grep -q "^Timestamp Server Signature verification: ok" "verify-$program.log" ||
+    fail "$program: no time stamp that verifies"
   osslsigncode remove-signature -in "unpacked/$program" -out "unsigned-$program" >/dev/null 2>&1 ||
     fail "$program: the signature cannot be removed"
   cmp "unsigned-$program" "$build/game/$program" ||
     fail "$program without its signature differs from the built, unsigned one"
-  [ "$status" = 0 ] && echo "PASS: $program verifies (SHA-256) and without its signature is the built file"
+  [ "$status" = 0 ] &&
+    echo "PASS: $program verifies (SHA-256, time-stamped) and without its signature is the built file"
   [ "$before" = 0 ] || status=$before
 done
 cmp unpacked/README.TXT "$build/generated/README.TXT" || fail "README.TXT was changed"
@@ -94,9 +111,13 @@ bad_setup() {
       export TARVO_SIGN_PASSWORD_FILE="$work/wrong-password.txt" ;;
     "a certificate without a key") export TARVO_SIGN_CERT="$work/cert.pem" ;;
     "a key file that is missing") export TARVO_SIGN_CERT="$work/cert.pem" TARVO_SIGN_KEY="$work/missing.pem" ;;
+    "a time stamp server that does not answer")
+      export TARVO_SIGN_CERT="$work/cert.pem" TARVO_SIGN_KEY="$work/key.pem"
+      export TARVO_SIGN_PASSWORD_FILE="$work/password.txt" TARVO_SIGN_TIMESTAMP_URL="http://127.0.0.1:1/" ;;
   esac
 }
-for what in "a wrong password" "a certificate without a key" "a key file that is missing"; do
+for what in "a wrong password" "a certificate without a key" "a key file that is missing" \
+            "a time stamp server that does not answer"; do
   out="$work/bad"
   rm -rf "$out" && mkdir -p "$out"
   cp "$work/signed/$name" "$work/signed/SHA256SUMS" "$out/"
