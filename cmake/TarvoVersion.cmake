@@ -35,6 +35,16 @@ function(tarvo_version_resource target)
     message(FATAL_ERROR "tarvo_version_resource(${target}): no quote or backslash in the texts")
   endif()
 
+  # Windows Vista and later take a 32-bit program without an execution level
+  # in its manifest (the Launcher has none, on purpose) for an installer
+  # when its version strings hold one of these words, and ask for an
+  # administrator before it starts.
+  string(TOLOWER "${ARG_DESCRIPTION} ${ARG_ORIGINAL_NAME} ${TARVO_PRODUCT_NAME}" texts)
+  if(texts MATCHES "install|setup|update|patch")
+    message(FATAL_ERROR "tarvo_version_resource(${target}): \"${CMAKE_MATCH_0}\" in a version string would "
+                        "make Windows take the program for an installer")
+  endif()
+
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     set(file_type VFT_APP)

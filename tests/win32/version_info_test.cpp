@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -143,8 +144,17 @@ TEST(VersionInfoTest, OneUsEnglishAnsiBlockHoldsEveryStringOfTheFile) {
         {"ProductName", "Tarvo Demo"},
         {"ProductVersion", version},
     };
-    for (const auto& string : strings)
-      EXPECT_EQ(info.String(translations[0], string.name), string.expected) << string.name;
+    for (const auto& string : strings) {
+      const std::string value = info.String(translations[0], string.name);
+      EXPECT_EQ(value, string.expected) << string.name;
+      // Vista and later take a program without an execution level (the
+      // Launcher has none) whose version strings hold one of these words
+      // for an installer, and start it only as an administrator.
+      std::string lower = value;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const char* word : {"install", "setup", "update", "patch"})
+        EXPECT_EQ(lower.find(word), std::string::npos) << string.name << " holds \"" << word << "\"";
+    }
   }
 }
 
