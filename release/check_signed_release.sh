@@ -16,7 +16,6 @@ build="$1" source="$2" work="$3" name="$4"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-programs=(TARVODEM.EXE ADAPTER.REN SOFTWARE.REN)
 unset TARVO_SIGN_CERT TARVO_SIGN_KEY TARVO_SIGN_PASSWORD_FILE TARVO_SIGN_TIMESTAMP_URL
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -59,6 +58,9 @@ fi
 grep -F "Signed" "$work/signed.log"
 mkdir unpacked
 (cd unpacked && unzip -q "$work/signed/$name")
+# Every program and module the release holds, whatever it is called.
+mapfile -t programs < <(unzip -Z1 "$work/signed/$name" | grep -iE '\.(exe|dll|ren)$')
+[[ " ${programs[*]} " == *" TARVODEM.EXE "* ]] || fail "the release holds no TARVODEM.EXE: ${programs[*]}"
 
 for program in "${programs[@]}"; do
   before=$status status=0

@@ -80,6 +80,7 @@ struct ShippedFile {
 
 const ShippedFile kShippedFiles[] = {
     {"game\\TARVODEM.EXE", "Tarvo Demo Launcher", "TARVODEM.EXE", "TARVODEM", VFT_APP},
+    {"game\\RENSCAN.EXE", "Tarvo Demo renderer scan", "RENSCAN.EXE", "RENSCAN", VFT_APP},
     {"game\\ADAPTER.REN", "Tarvo Demo display adapter renderer", "ADAPTER.REN", "ADAPTER", VFT_DLL},
     {"game\\SOFTWARE.REN", "Tarvo Demo software renderer", "SOFTWARE.REN", "SOFTWARE", VFT_DLL},
 };
