@@ -19,11 +19,11 @@ zip="$out/$name"
 echo "Contents of $name:"
 unzip -l "$zip"
 "$python" "$source/release/check_zip_entries.py" "$zip" "$entry_time" \
-  ADAPTER.REN README.TXT SOFTWARE.REN TARVODEM.EXE
+  ADAPTER.REN README.TXT RENSCAN.EXE SOFTWARE.REN TARVODEM.EXE
 
 (cd "$out/unpacked" && unzip -q "$zip")
 status=0
-for file in TARVODEM.EXE ADAPTER.REN SOFTWARE.REN; do
+for file in TARVODEM.EXE RENSCAN.EXE ADAPTER.REN SOFTWARE.REN; do
   cmp "$out/unpacked/$file" "$build/game/$file" || { echo "FAIL: $file differs from the built one"; status=1; }
 done
 cmp "$out/unpacked/README.TXT" "$build/generated/README.TXT" || { echo "FAIL: README.TXT differs"; status=1; }
@@ -37,5 +37,5 @@ if grep -qE '@[A-Z_]+@' "$out/unpacked/README.TXT" ||
   status=1
 fi
 bash "$source/release/check_release_sums.sh" "$out" "$name" "$out/unpacked" || status=1
-[ "$status" = 0 ] && echo "PASS: $name holds the Launcher, the two real renderer modules and the readme"
+[ "$status" = 0 ] && echo "PASS: $name holds the Launcher, its mode helper, the two real renderer modules and the readme"
 exit $status
