@@ -19,6 +19,9 @@ std::intptr_t OpenDisplayDialog(platform::WindowHandle owner) {
   if (state.display == nullptr) {
     try {
       state.display = new DisplayConfig;
+      // The modules are asked in another process while this thread serves
+      // the windows; the player's input waits for the dialog.
+      platform::BusyWindow busy(owner);
       BuildDisplayConfig(*state.display, "", "autoexec.cfg");
     } catch (const std::bad_alloc&) {
       // Without memory for the tree the dialog is not opened, as when it

@@ -31,7 +31,9 @@ ModuleExport FindModuleExport(ModuleHandle module, const char* name);
 // when the module has no such string.
 int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacity);
 
-// Unloads a module that OpenModule loaded.
-void CloseModule(ModuleHandle module);
+// Unloads a module that OpenModule loaded. False when the module crashed
+// while it was unloaded: the system's loader may catch that crash itself
+// and go on as if nothing had happened.
+bool CloseModule(ModuleHandle module);
 
 }  // namespace platform

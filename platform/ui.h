@@ -50,6 +50,22 @@ class FrontWindow {
   WindowHandle window;
 };
 
+// While an object of this class lives, the top-level window of `window`
+// takes no input from the player, as the owner of a modal dialog does: it
+// is disabled, and it holds the mouse so that the wait cursor stays shown
+// over it while the thread serves its messages. Null holds nothing.
+class BusyWindow {
+ public:
+  explicit BusyWindow(WindowHandle window);
+  ~BusyWindow();
+  BusyWindow(const BusyWindow&) = delete;
+  BusyWindow& operator=(const BusyWindow&) = delete;
+
+ private:
+  WindowHandle window;
+  bool wasEnabled;
+};
+
 // Shows the wait cursor while an object of this class lives.
 class WaitCursor {
  public:

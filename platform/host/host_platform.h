@@ -145,6 +145,9 @@ const std::vector<std::string>& OrderedCalls();
 
 // ---- keyboard ----
 void SetShiftHeld(bool held);
+// Whether a WaitCursor shows now, and the window a BusyWindow holds now.
+bool WaitCursorShown();
+platform::WindowHandle BusyWindowNow();
 
 // ---- string table, message boxes, dialogs ----
 void PutString(unsigned id, const std::string& text);

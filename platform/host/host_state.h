@@ -106,6 +106,9 @@ struct HostState {
   int frontWindowsMade = 0;
   std::map<platform::WindowHandle, std::string> frontWindowTemplates;
   std::vector<std::string> loadedCursors;
+  // WaitCursor and BusyWindow objects alive now, and the window held busy.
+  int waitCursors = 0;
+  platform::WindowHandle busyWindow = nullptr;
 
   std::vector<std::string> openedAddresses;
   bool failWebAddresses = false;

@@ -38,7 +38,27 @@ ModeRecord* HostGetSupportedModes() {
   host::SystemAllocations system;
   ModuleState& state = TheModules();
   const host::FakeModule& module = state.modules[state.current];
+  switch (module.misdeed) {
+    case host::ModuleMisdeed::crashesInGetSupportedModes:
+    case host::ModuleMisdeed::endsProcess:
+      throw host::HelperEnded{};
+    case host::ModuleMisdeed::hangs:
+      throw host::HelperSilent{};
+    default:
+      break;
+  }
   if (module.listIsNull) return nullptr;
+  if (module.cyclicRecords > 0) {
+    auto records = std::make_unique<ModeRecord[]>(module.cyclicRecords);
+    for (std::size_t i = 0; i < module.cyclicRecords; ++i) {
+      records[i] = module.modes.empty() ? ModeRecord{} : module.modes[0];
+      records[i].next = i + 1 < module.cyclicRecords ? &records[i + 1] : &records[i];
+    }
+    ModeRecord* head = records.get();
+    state.lists[head] = {state.current, std::move(records)};
+    ++state.log.outstandingLists;
+    return head;
+  }
   if (module.modes.empty()) {
     ++state.log.emptyListsAsked;
     return nullptr;
@@ -62,6 +82,7 @@ void HostFreeModeList(ModeRecord* head) {
     ++state.log.badFrees;
     return;
   }
+  if (state.modules[it->second.first].misdeed == host::ModuleMisdeed::crashesInFreeModeList) throw host::HelperEnded{};
   state.log.listsFreed.push_back(it->second.first);
   --state.log.outstandingLists;
   state.lists.erase(it);  // the records die here, as a real module's would
@@ -93,6 +114,7 @@ ModuleHandle OpenModule(const char* path) {
     if (host::Lower(folder) == host::Lower(platform::CurrentFolder())) name = asked.substr(slash + 1);
   }
   if (!state.modules.count(name)) return nullptr;
+  if (state.modules[name].misdeed == host::ModuleMisdeed::crashesOnLoad) throw host::HelperEnded{};
   std::uintptr_t handle = state.nextHandle++;
   state.open[handle] = name;
   state.current = name;
@@ -127,14 +149,17 @@ int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacit
   return count;
 }
 
-void CloseModule(ModuleHandle module) {
+bool CloseModule(ModuleHandle module) {
   host::SystemAllocations system;
   ModuleState& state = TheModules();
   auto it = state.open.find(reinterpret_cast<std::uintptr_t>(module));
-  if (it == state.open.end()) return;
+  if (it == state.open.end()) return true;
+  // As a loader that catches the crash: the module is gone all the same.
+  bool crashed = state.modules[it->second].misdeed == host::ModuleMisdeed::crashesOnUnload;
   state.log.unloaded.push_back(it->second);
   --state.log.openModules;
   state.open.erase(it);
+  return !crashed;
 }
 
 }  // namespace platform
@@ -159,6 +184,19 @@ ModeRecord MakeModeRecord(int hardware, const std::string& cardDesc, const std::
 }
 
 const ModuleLog& Modules() { return TheModules().log; }
+
+const FakeModule* FindModule(const std::string& fileName) {
+  auto it = TheModules().modules.find(fileName);
+  return it == TheModules().modules.end() ? nullptr : &it->second;
+}
+
+void DropHelperModules() {
+  ModuleState& state = TheModules();
+  state.log.openModules -= static_cast<int>(state.open.size());
+  state.log.outstandingLists -= static_cast<int>(state.lists.size());
+  state.open.clear();
+  state.lists.clear();
+}
 unsigned CurrentErrorMode() { return TheModules().errorMode; }
 
 }  // namespace host

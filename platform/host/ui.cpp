@@ -72,8 +72,15 @@ FrontWindow::~FrontWindow() {
   if (state.frontWindow == window) state.frontWindow = nullptr;
 }
 
-WaitCursor::WaitCursor() : previous(nullptr) {}
-WaitCursor::~WaitCursor() = default;
+WaitCursor::WaitCursor() : previous(nullptr) { ++host::State().waitCursors; }
+WaitCursor::~WaitCursor() { --host::State().waitCursors; }
+
+BusyWindow::BusyWindow(WindowHandle window) : window(window), wasEnabled(host::State().busyWindow == nullptr) {
+  if (wasEnabled) host::State().busyWindow = window;
+}
+BusyWindow::~BusyWindow() {
+  if (wasEnabled) host::State().busyWindow = nullptr;
+}
 
 bool IsShiftHeld() { return host::State().shiftHeld; }
 
@@ -82,6 +89,8 @@ bool IsShiftHeld() { return host::State().shiftHeld; }
 namespace host {
 
 void SetShiftHeld(bool held) { State().shiftHeld = held; }
+bool WaitCursorShown() { return State().waitCursors > 0; }
+platform::WindowHandle BusyWindowNow() { return State().busyWindow; }
 void PutString(unsigned id, const std::string& text) { State().strings[id] = text; }
 const std::vector<ShownMessageBox>& ShownMessageBoxes() { return State().shownBoxes; }
 void QueueMessageBoxAnswer(int answer) { State().queuedAnswers.push_back(answer); }

@@ -32,6 +32,50 @@ int LoadModuleString(ModuleHandle module, unsigned id, char* buffer, int capacit
   return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, capacity);
 }
 
-void CloseModule(ModuleHandle module) { FreeLibrary(static_cast<HMODULE>(module)); }
+namespace {
+
+volatile LONG crashesWhileUnloading = 0;
+volatile LONG unloading = 0;
+
+bool IsCrash(DWORD code) {
+  switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_STACK_OVERFLOW:
+    case EXCEPTION_IN_PAGE_ERROR:
+    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
+    case EXCEPTION_DATATYPE_MISALIGNMENT:
+    case EXCEPTION_NONCONTINUABLE_EXCEPTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sees every exception before any handler of the module or the loader
+// does, and only notes it.
+LONG CALLBACK NoteCrashWhileUnloading(EXCEPTION_POINTERS* exception) {
+  if (unloading != 0 && IsCrash(exception->ExceptionRecord->ExceptionCode))
+    InterlockedIncrement(&crashesWhileUnloading);
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+// The loader calls the module's entry point while unloading it, and some
+// loaders (Wine's among them) catch a crash there and carry on. Such a
+// crash is noted through a first look at every exception, so that the
+// module still counts as one that crashed.
+bool CloseModule(ModuleHandle module) {
+  PVOID watch = AddVectoredExceptionHandler(1, NoteCrashWhileUnloading);
+  crashesWhileUnloading = 0;
+  unloading = 1;
+  FreeLibrary(static_cast<HMODULE>(module));
+  unloading = 0;
+  if (watch != nullptr) RemoveVectoredExceptionHandler(watch);
+  return crashesWhileUnloading == 0;
+}
 
 }  // namespace platform

@@ -106,6 +106,24 @@ FrontWindow::~FrontWindow() {
 WaitCursor::WaitCursor() : previous(SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)))) {}  // IDC_WAIT
 WaitCursor::~WaitCursor() { SetCursor(static_cast<HCURSOR>(previous)); }
 
+// Disabling comes first: it cancels any capture (WM_CANCELMODE). The
+// capture then keeps Windows from asking the window for its cursor
+// (WM_SETCURSOR is sent only while no window holds the mouse), so the wait
+// cursor stays while the thread serves messages.
+BusyWindow::BusyWindow(WindowHandle owner) : window(nullptr), wasEnabled(false) {
+  HWND root = owner != nullptr ? GetAncestor(static_cast<HWND>(owner), GA_ROOT) : nullptr;
+  if (root == nullptr) return;
+  window = root;
+  wasEnabled = !EnableWindow(root, FALSE);
+  SetCapture(root);
+}
+
+BusyWindow::~BusyWindow() {
+  if (window == nullptr) return;
+  ReleaseCapture();
+  if (wasEnabled) EnableWindow(static_cast<HWND>(window), TRUE);
+}
+
 bool IsShiftHeld() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "display/module_query.h"
 #include "display/renderer_scan.h"
 #include "platform/host/host_allocations.h"
 #include "platform/host/host_graphics.h"
@@ -93,15 +94,30 @@ TEST_F(AllocationFailureTest, RendererScanSkipsAModuleItCannotCopyWhole) {
   host::PutModule("CARDS.REN", module);
   DisplayConfig config;
   long failed = FailEachAllocationInTurn(
-      [&] { return LoadRendererAt(config, "CARDS.REN", "CARDS.REN") != nullptr; },
+      [&] { return ScanRenderers(config, "") == 1; },
       [&](long failing) {
         EXPECT_TRUE(config.renderers.empty()) << "allocation " << failing;
-        EXPECT_EQ(host::Modules().openModules, 0) << "the module stayed loaded";
-        EXPECT_EQ(host::Modules().outstandingLists, 0) << "the list was not handed back";
+        EXPECT_EQ(host::Helpers().open, 0) << "the helper was not closed";
       });
   EXPECT_GT(failed, 0);
   ASSERT_EQ(config.renderers.size(), 1u);
   EXPECT_EQ(config.renderers[0]->displays.size(), 2u);
+}
+
+// In the helper: a copy that cannot be made whole is no offer, and the
+// module gets its list back and is unloaded all the same.
+TEST_F(AllocationFailureTest, TheHelperHandsTheListBackWhenItCannotCopyIt) {
+  host::FakeModule module;
+  module.modes = {host::MakeModeRecord(1, "Card A", "First", 640, 480, 16),
+                  host::MakeModeRecord(1, "Card B", "Second", 800, 600, 16)};
+  host::PutModule("CARDS.REN", module);
+  long failed = FailEachAllocationInTurn(
+      [&] { return !AskModuleForModes("CARDS.REN").empty(); },
+      [&](long failing) {
+        EXPECT_EQ(host::Modules().openModules, 0) << "the module stayed loaded, allocation " << failing;
+        EXPECT_EQ(host::Modules().outstandingLists, 0) << "the list was not handed back, allocation " << failing;
+      });
+  EXPECT_GT(failed, 0);
   EXPECT_EQ(host::Modules().badFrees, 0);
 }
 

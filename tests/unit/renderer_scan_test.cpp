@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "display/module_query.h"
 #include "display/renderer_scan.h"
 #include "platform/host/host_modules.h"
 #include "platform/host/host_platform.h"
@@ -31,9 +32,10 @@ class RendererScanTest : public ::testing::Test {
     return module;
   }
 
-  // One module of the current folder, loaded as the scan loads what it lists.
+  // One module of the current folder, asked as the helper asks what the
+  // scan lists, and added from that answer as the scan adds it.
   RendererEntry* Load(const char* fileName) {
-    return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
+    return AddRendererFromAnswer(config, fileName, AskModuleForModes(ListedModulePath(nullptr, fileName)));
   }
 
   DisplayConfig config;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/display_config.h"
+#include "display/module_query.h"
 #include "display/renderer_scan.h"
 #include "tests/support/kit_folder.h"
 #include "tests/support/system_screens.h"
@@ -46,9 +47,10 @@ class RendererModulesTest : public ::testing::Test {
   }
 
   const RendererEntry* Renderer(const char* fileName) const { return FindRenderer(config, fileName); }
-  // One module of the current folder, loaded as the scan loads what it lists.
+  // One module of the current folder, asked as the helper asks what the
+  // scan lists, and added from that answer as the scan adds it.
   const RendererEntry* Load(const char* fileName) {
-    return LoadRendererAt(config, fileName, ListedModulePath(nullptr, fileName));
+    return AddRendererFromAnswer(config, fileName, AskModuleForModes(ListedModulePath(nullptr, fileName)));
   }
 
   char previousDirectory[MAX_PATH] = "";
@@ -60,21 +62,30 @@ const char* const kTestModules[] = {"TITLED.REN", "PLAIN.REN", "FULLTEXT.REN", "
 
 }  // namespace
 
+// The scan asks through the helper: the good modules are listed, none of
+// them ever loaded into this process.
 TEST_F(RendererModulesTest, ScanAddsTheGoodModulesAndSkipsTheOthers) {
   EnterFolder("test-renderers");
-  UINT before = SetErrorMode(SEM_NOGPFAULTERRORBOX);
   int added = ScanRenderers(config, "");
-  UINT after = SetErrorMode(before);
-  EXPECT_EQ(after, static_cast<UINT>(SEM_NOGPFAULTERRORBOX)) << "the error mode was not restored";
-  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8001") << "error mode while TITLED.REN was loaded";
-
   EXPECT_EQ(added, 3) << "only TITLED, PLAIN and FULLTEXT meet the contract";
   std::set<std::string> names;
   for (const auto& renderer : config.renderers) names.insert(renderer->fileName);
   EXPECT_EQ(names, (std::set<std::string>{"FULLTEXT.REN", "PLAIN.REN", "TITLED.REN"}));
+  EXPECT_EQ(Environment("TARVO_FREED_LISTS"), "") << "a module was asked in the Launcher's own process";
+}
+
+// What the helper does with each module: quiet error mode while loading,
+// each good module's list back exactly once, nothing left loaded.
+TEST_F(RendererModulesTest, AskingTheModulesLeavesNothingBehind) {
+  EnterFolder("test-renderers");
+  UINT before = SetErrorMode(SEM_NOGPFAULTERRORBOX);
+  for (const char* module : kTestModules) Load(module);
+  UINT after = SetErrorMode(before);
+  EXPECT_EQ(after, static_cast<UINT>(SEM_NOGPFAULTERRORBOX)) << "the error mode was not restored";
+  EXPECT_EQ(Environment("TARVO_LOAD_ERROR_MODE"), "0x8001") << "error mode while TITLED.REN was loaded";
 
   for (const char* module : kTestModules)
-    EXPECT_EQ(GetModuleHandleA(module), nullptr) << module << " is still loaded after the scan";
+    EXPECT_EQ(GetModuleHandleA(module), nullptr) << module << " is still loaded after it was asked";
 
   // Each good module took its own list back exactly once; the broken ones
   // were never asked to.
