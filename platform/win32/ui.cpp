@@ -106,22 +106,47 @@ FrontWindow::~FrontWindow() {
 WaitCursor::WaitCursor() : previous(SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)))) {}  // IDC_WAIT
 WaitCursor::~WaitCursor() { SetCursor(static_cast<HCURSOR>(previous)); }
 
+namespace {
+
+// The procedure the busy window had, while BusyWindow holds it (one at a
+// time: the thread waits on one thing).
+WNDPROC busyWindowProcedure = nullptr;
+
+// Windows sends no WM_SETCURSOR while a window holds the mouse; Wine sends
+// it to the holder all the same, and the window would put its own cursor
+// back. The busy window answers it with the wait cursor.
+LRESULT CALLBACK BusyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETCURSOR) {
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+    return TRUE;
+  }
+  return CallWindowProcA(busyWindowProcedure, window, message, wParam, lParam);
+}
+
+}  // namespace
+
 // Disabling comes first: it cancels any capture (WM_CANCELMODE). The
 // capture then keeps Windows from asking the window for its cursor
 // (WM_SETCURSOR is sent only while no window holds the mouse), so the wait
 // cursor stays while the thread serves messages.
 BusyWindow::BusyWindow(WindowHandle owner) : window(nullptr), wasEnabled(false) {
   HWND root = owner != nullptr ? GetAncestor(static_cast<HWND>(owner), GA_ROOT) : nullptr;
-  if (root == nullptr) return;
+  if (root == nullptr || busyWindowProcedure != nullptr) return;
   window = root;
   wasEnabled = !EnableWindow(root, FALSE);
+  busyWindowProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(root, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BusyProcedure)));
   SetCapture(root);
 }
 
 BusyWindow::~BusyWindow() {
   if (window == nullptr) return;
+  HWND root = static_cast<HWND>(window);
   ReleaseCapture();
-  if (wasEnabled) EnableWindow(static_cast<HWND>(window), TRUE);
+  if (busyWindowProcedure != nullptr)
+    SetWindowLongPtrA(root, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(busyWindowProcedure));
+  busyWindowProcedure = nullptr;
+  if (wasEnabled) EnableWindow(root, TRUE);
 }
 
 bool IsShiftHeld() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }

@@ -24,45 +24,8 @@ const std::string kNoRenderers =
     "No renderers were found.  This problem is usually due to DirectX 6 not being properly installed.  Please "
     "verify that DirectX 6 is installed and re-run the installer if necessary.";
 
-// The test-only modules lie beside the demo game folder.
-std::string TestModulePath(const char* module) { return KitPath(std::string("test-renderers\\") + module); }
-
 void AddTestModule(const GameFolder& folder, const char* module) {
-  ASSERT_TRUE(CopyFileA(TestModulePath(module).c_str(), folder.PathOf(module).c_str(), FALSE)) << module;
-}
-
-std::string SelectedItem(HWND dialog, int id) {
-  LRESULT index = SendMessageW(GetDlgItem(dialog, id), LB_GETCURSEL, 0, 0);
-  auto items = ListItems(dialog, id);
-  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return "<none>";
-  return items[static_cast<std::size_t>(index)];
-}
-
-// What a player's click on the item with this text does.
-void PickItem(HWND dialog, int id, const std::string& text) {
-  auto items = ListItems(dialog, id);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i] != text) continue;
-    HWND list = GetDlgItem(dialog, id);
-    SendMessageW(list, LB_SETCURSEL, i, 0);
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    return;
-  }
-  ADD_FAILURE() << "no item \"" << text << "\" in list " << id;
-}
-
-// The renderer labels in the order the directory search gives the modules.
-std::vector<std::string> SearchOrder(const GameFolder& folder, const std::vector<std::pair<std::string, std::string>>& labels) {
-  std::vector<std::string> ordered;
-  WIN32_FIND_DATAA match;
-  HANDLE search = FindFirstFileA(folder.PathOf("*.REN").c_str(), &match);
-  if (search == INVALID_HANDLE_VALUE) return ordered;
-  do {
-    for (const auto& [file, label] : labels)
-      if (file == match.cFileName) ordered.push_back(label);
-  } while (FindNextFileA(search, &match));
-  FindClose(search);
-  return ordered;
+  AddModule(folder, std::string("test-renderers\\") + module);
 }
 
 class DisplayTest : public Scenario {

@@ -528,4 +528,44 @@ BrowserStandIn::~BrowserStandIn() { Unregister(); }
 
 std::vector<std::string> BrowserStandIn::Opened() const { return ReadFileLines(log); }
 
+// ---- renderer modules and the Display dialog's lists ----
+
+void AddModule(const GameFolder& folder, const std::string& relativePath) {
+  std::string name = relativePath.substr(relativePath.find_last_of('\\') + 1);
+  ASSERT_TRUE(CopyFileA(KitPath(relativePath).c_str(), folder.PathOf(name).c_str(), FALSE)) << relativePath;
+}
+
+std::string SelectedItem(HWND dialog, int listId) {
+  LRESULT index = SendMessageW(GetDlgItem(dialog, listId), LB_GETCURSEL, 0, 0);
+  auto items = ListItems(dialog, listId);
+  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return "<none>";
+  return items[static_cast<std::size_t>(index)];
+}
+
+void PickItem(HWND dialog, int listId, const std::string& text) {
+  auto items = ListItems(dialog, listId);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] != text) continue;
+    HWND list = GetDlgItem(dialog, listId);
+    SendMessageW(list, LB_SETCURSEL, i, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    return;
+  }
+  ADD_FAILURE() << "no item \"" << text << "\" in list " << listId;
+}
+
+std::vector<std::string> SearchOrder(const GameFolder& folder,
+                                     const std::vector<std::pair<std::string, std::string>>& labels) {
+  std::vector<std::string> ordered;
+  WIN32_FIND_DATAA match;
+  HANDLE search = FindFirstFileA(folder.PathOf("*.REN").c_str(), &match);
+  if (search == INVALID_HANDLE_VALUE) return ordered;
+  do {
+    for (const auto& [file, label] : labels)
+      if (file == match.cFileName) ordered.push_back(label);
+  } while (FindNextFileA(search, &match));
+  FindClose(search);
+  return ordered;
+}
+
 }  // namespace e2e

@@ -129,6 +129,19 @@ constexpr int kExtraParamsEdit = 1042;
 // Presses a button of a dialog the way a click does (WM_COMMAND with
 // BN_CLICKED from the control).
 void PressButton(HWND dialog, int controlId);
+
+// ---- renderer modules and the Display dialog's lists ----
+// Copies a module that lies below the build folder or the kit
+// ("test-renderers\\PLAIN.REN") into the game folder.
+void AddModule(const GameFolder& folder, const std::string& relativePath);
+// The text of a list's selected item, "<none>" without one.
+std::string SelectedItem(HWND dialog, int listId);
+// What a player's click on the item with this text does.
+void PickItem(HWND dialog, int listId, const std::string& text);
+// The labels of the given module files, in the order the directory search
+// of the game folder gives the modules.
+std::vector<std::string> SearchOrder(const GameFolder& folder,
+                                     const std::vector<std::pair<std::string, std::string>>& labels);
 // The text of a window or control.
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);

@@ -124,3 +124,20 @@ TEST_F(DisplayOpeningTest, DialogThatCannotBeCreatedCountsAsNoChoice) {
   EXPECT_EQ(OpenDisplayDialog(kOwner), 0);
   EXPECT_EQ(TheLauncher().displayChosen, 0u);
 }
+
+// While the modules are asked in the helper, the main window takes no
+// input; the Display dialog, which comes after, finds it free again.
+TEST_F(DisplayOpeningTest, TheOwnerTakesNoInputWhileTheModulesAreAsked) {
+  PutOneModule();
+  host::FakeModule second;
+  second.modes = {host::MakeModeRecord(0, "card", "name", 640, 480, 16)};
+  host::PutModule("TWO.REN", second);
+  platform::WindowHandle busyAtDialog = kOwner;
+  host::SetDialogHandler([&](const std::string&, platform::WindowHandle) {
+    busyAtDialog = host::BusyWindowNow();
+    return std::intptr_t{1};
+  });
+  EXPECT_EQ(OpenDisplayDialog(kOwner), 1);
+  EXPECT_EQ(host::Helpers().busyAtRequest, (std::vector<bool>{true, true}));
+  EXPECT_EQ(busyAtDialog, nullptr) << "the main window was still held when the dialog came";
+}

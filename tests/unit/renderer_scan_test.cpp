@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "display/module_query.h"
+#include "display/module_answer.h"
 #include "display/renderer_scan.h"
+#include "display/display_selection.h"
 #include "platform/host/host_modules.h"
 #include "platform/host/host_platform.h"
 #include "platform/modules.h"
@@ -214,4 +216,112 @@ TEST(RendererPattern, JoinsTheFolderWithOneBackslash) {
       {"C:\\", "C:\\*.REN"},
   };
   for (const Case& c : cases) EXPECT_EQ(RendererPattern(c.directory), c.pattern) << (c.directory ? c.directory : "null");
+}
+
+// ---- the scan through the mode helper ----
+
+namespace {
+
+class IsolatedScanTest : public RendererScanTest {
+ protected:
+  void SetUp() override {
+    RendererScanTest::SetUp();
+    host::PutCurrentFolder("C:\\Games\\Tarvo");
+  }
+  static host::FakeModule Healthy(const char* card) { return WithModes({MakeModeRecord(1, card, "r", 640, 480, 16)}); }
+  static host::FakeModule Misbehaving(host::ModuleMisdeed misdeed) {
+    host::FakeModule module = Healthy("bad card");
+    module.misdeed = misdeed;
+    return module;
+  }
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> names;
+    for (const auto& renderer : config.renderers) names.push_back(renderer->fileName);
+    return names;
+  }
+};
+
+}  // namespace
+
+// Each misdeed between two healthy modules: the misbehaving one is left
+// out, the scan goes on in search order, and a helper that died or stayed
+// silent is replaced for the next module.
+TEST_F(IsolatedScanTest, AMisbehavingModuleIsSkippedAndTheNextIsAskedByANewHelper) {
+  using host::ModuleMisdeed;
+  struct Case {
+    ModuleMisdeed misdeed;
+    int helpersEnded;  // by the misdeed
+  };
+  const Case cases[] = {
+      {ModuleMisdeed::crashesOnLoad, 1},   {ModuleMisdeed::crashesInGetSupportedModes, 1},
+      {ModuleMisdeed::crashesInFreeModeList, 1}, {ModuleMisdeed::crashesOnUnload, 0},
+      {ModuleMisdeed::endsProcess, 1},     {ModuleMisdeed::hangs, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    config = DisplayConfig{};
+    host::PutModule("A.REN", Healthy("a"));
+    host::PutModule("B.REN", Misbehaving(c.misdeed));
+    host::PutModule("C.REN", Healthy("c"));
+    int misdeed = static_cast<int>(c.misdeed);
+    EXPECT_EQ(ScanRenderers(config, ""), 2) << "misdeed " << misdeed;
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"A.REN", "C.REN"})) << "misdeed " << misdeed;
+    EXPECT_EQ(host::Helpers().requests,
+              (std::vector<std::string>{"C:\\Games\\Tarvo\\A.REN", "C:\\Games\\Tarvo\\B.REN", "C:\\Games\\Tarvo\\C.REN"}))
+        << "misdeed " << misdeed;
+    EXPECT_EQ(host::Helpers().ended, c.helpersEnded) << "misdeed " << misdeed;
+    EXPECT_EQ(host::Helpers().started, 1 + c.helpersEnded) << "misdeed " << misdeed << ": a helper per death";
+    EXPECT_EQ(host::Helpers().open, 0) << "misdeed " << misdeed << ": a helper was left running";
+  }
+}
+
+TEST_F(IsolatedScanTest, EachModuleIsGivenTenSecondsUnderTheWaitCursor) {
+  host::PutModule("A.REN", Healthy("a"));
+  host::PutModule("B.REN", Misbehaving(host::ModuleMisdeed::hangs));
+  BuildDisplayConfig(config, "", "autoexec.cfg");
+  EXPECT_EQ(host::Helpers().timeouts, (std::vector<unsigned>{10000, 10000}));
+  EXPECT_EQ(host::Helpers().waitCursorAtRequest, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(host::WaitCursorShown()) << "the wait cursor stayed after the scan";
+}
+
+// A list that never ends (its last record points back at itself) or runs
+// past the bound is no offer; the module still gets it back once.
+TEST_F(IsolatedScanTest, AListPastTheBoundIsSkippedAndHandedBackOnce) {
+  host::FakeModule cyclic = Healthy("cyclic");
+  cyclic.cyclicRecords = 3;
+  host::PutModule("A.REN", cyclic);
+  host::FakeModule atBound = Healthy("bound");
+  atBound.modes.assign(kMaxModeRecords, MakeModeRecord(1, "bound", "r", 640, 480, 16));
+  host::PutModule("B.REN", atBound);
+  host::FakeModule pastBound = atBound;
+  pastBound.modes.push_back(MakeModeRecord(1, "bound", "r", 640, 480, 16));
+  host::PutModule("C.REN", pastBound);
+
+  EXPECT_EQ(ScanRenderers(config, ""), 1);
+  ASSERT_EQ(Listed(), std::vector<std::string>{"B.REN"});
+  ASSERT_EQ(config.renderers[0]->displays.size(), 1u);
+  EXPECT_EQ(config.renderers[0]->displays[0]->resolutions.size(), kMaxModeRecords);
+  EXPECT_EQ(host::Modules().listsFreed, (std::vector<std::string>{"A.REN", "B.REN", "C.REN"}));
+  EXPECT_EQ(host::Helpers().ended, 0) << "a long list is answered, not a reason to end the helper";
+}
+
+// What a helper gone wrong sends is read as untrusted: a module whose
+// answer cannot be read is left out, and the scan goes on.
+TEST_F(IsolatedScanTest, AnAnswerThatCannotBeReadLeavesTheModuleOut) {
+  host::FakeModule garbled = Healthy("garbled");
+  garbled.replaceAnswer = true;
+  garbled.answerSent = {'T', 'R', 'V', 'M', 0, 1, 0, 0, 0, 1};  // one record announced, cut short
+  host::PutModule("A.REN", garbled);
+  host::PutModule("B.REN", Healthy("b"));
+  EXPECT_EQ(ScanRenderers(config, ""), 1);
+  EXPECT_EQ(Listed(), std::vector<std::string>{"B.REN"});
+}
+
+TEST_F(IsolatedScanTest, WithoutAHelperNoModuleIsListed) {
+  host::PutModule("A.REN", Healthy("a"));
+  host::PutModule("B.REN", Healthy("b"));
+  host::FailHelperStarts(true);
+  EXPECT_EQ(ScanRenderers(config, ""), 0);
+  EXPECT_TRUE(config.renderers.empty());
+  EXPECT_TRUE(host::Modules().loadAttempts.empty()) << "a module was loaded in the Launcher's own process";
 }
