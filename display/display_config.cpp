@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/code_page.h"
+
 ResolutionEntry* AddResolution(DisplayEntry& display, std::int32_t width, std::int32_t height, std::int32_t depth) {
   auto entry = std::make_unique<ResolutionEntry>();
   entry->width = width;
@@ -20,7 +22,7 @@ ResolutionEntry* AddResolution(DisplayEntry& display, std::int32_t width, std::i
 RendererEntry* FindRenderer(const DisplayConfig& config, const char* fileName) {
   if (fileName == nullptr) return nullptr;
   for (const auto& renderer : config.renderers) {
-    if (renderer->fileName == fileName) return renderer.get();
+    if (platform::SystemCodePageText(renderer->fileName) == fileName) return renderer.get();
   }
   return nullptr;
 }
@@ -57,8 +59,9 @@ int ChooseResolution(DisplayEntry& display, std::int32_t width, std::int32_t hei
 }
 
 std::string RendererLabel(const RendererEntry& renderer) {
-  if (renderer.title.empty()) return renderer.fileName;
-  return renderer.title + " (" + renderer.fileName + ")";
+  const std::string fileName = platform::SystemCodePageText(renderer.fileName);
+  if (renderer.title.empty()) return fileName;
+  return renderer.title + " (" + fileName + ")";
 }
 
 std::string DisplayLabel(const DisplayEntry& display) {

@@ -26,7 +26,10 @@ struct DisplayEntry {
 };
 
 struct RendererEntry {
-  std::string fileName;  // bare, as the directory search gave it
+  // Bare, as the directory search gave it: UTF-8, like every name the
+  // seam gives. The screen, the game's line and the game's script have it
+  // in the system code page (platform::SystemCodePageText).
+  std::string fileName;
   std::string title;     // the module's string 5; empty without one
   std::vector<std::unique_ptr<DisplayEntry>> displays;
   DisplayEntry* chosenDisplay = nullptr;  // into displays, or none
@@ -42,6 +45,8 @@ struct DisplayConfig {
 ResolutionEntry* AddResolution(DisplayEntry& display, std::int32_t width, std::int32_t height, std::int32_t depth);
 
 // Exact, case-sensitive lookups; null when nothing matches (or name is null).
+// FindRenderer takes the name as the game's script holds it, in the system
+// code page.
 RendererEntry* FindRenderer(const DisplayConfig& config, const char* fileName);
 DisplayEntry* FindDisplay(const RendererEntry& renderer, const char* cardDesc);
 ResolutionEntry* FindResolution(const DisplayEntry& display, std::int32_t width, std::int32_t height,
@@ -51,7 +56,8 @@ ResolutionEntry* FindResolution(const DisplayEntry& display, std::int32_t width,
 int ChooseDisplay(RendererEntry& renderer, const char* cardDesc);
 int ChooseResolution(DisplayEntry& display, std::int32_t width, std::int32_t height, std::int32_t depth);
 
-// "title (fileName)", or the file name alone when there is no title.
+// "title (fileName)", or the file name alone when there is no title; in the
+// system code page, for the list box.
 std::string RendererLabel(const RendererEntry& renderer);
 // "rendererName (cardDesc)", parentheses even around empty texts.
 std::string DisplayLabel(const DisplayEntry& display);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "display/renderer_scan.h"
+#include "platform/code_page.h"
 #include "platform/ui.h"
 #include "support/script_lines.h"
 
@@ -111,7 +112,9 @@ std::string DisplayArguments(const DisplayConfig& config) {
   if (renderer == nullptr || renderer->fileName.empty()) return {};
   const DisplayEntry* display = renderer->chosenDisplay;
   if (display == nullptr || display->rendererName.empty()) return {};
-  std::string text = "++RenderDll " + renderer->fileName;
+  // The game, a program of the system code page, loads the module by the
+  // name it is given here.
+  std::string text = "++RenderDll " + platform::SystemCodePageText(renderer->fileName);
   text += " ++CardDesc " + display->cardDesc;
   text += " ++Renderer \"" + display->rendererName + "\"";
   if (const ResolutionEntry* resolution = display->chosenResolution) {

@@ -11,6 +11,7 @@ packages=(
   mingw-w64-i686-dev
   wine wine32:i386 fonts-wine
   xvfb xauth x11-utils xdotool imagemagick unzip
+  openssl osslsigncode
 )
 if [ "${1:-}" = --bench ]; then
   packages+=(libsdl2-image-dev)

@@ -4,9 +4,10 @@
 # whose path holds a blank, runs run-tests.cmd under Wine in a fresh prefix,
 # and checks the report: every program of the kit's list ran and has a
 # result line, the list holds every program ctest runs under Wine, the last
-# line reads "N passed, N failed", a player's setting made before the run is
-# there after it, the system colours were kept and looked at again, and
-# the run left nothing behind in the kit. Ends with the
+# line reads "N passed, N failed", the report names the version of the
+# Launcher the kit holds, a player's setting made before the run is there
+# after it, the system colours were kept and looked at again, and the run
+# left nothing behind in the kit. Ends with the
 # line "Kit: N passed, N failed" (a program that did not run, or a report
 # that is not whole, counts as failed). Needs an X display.
 set -uo pipefail
@@ -76,6 +77,11 @@ passed=${BASH_REMATCH[1]} failed=${BASH_REMATCH[2]}
 count=$(wc -w <<<"$expected")
 if [ $((passed + failed)) -ne "$count" ]; then
   echo "FAIL: the report counts $((passed + failed)) programs, the kit lists $count"
+  problems=$((problems + 1))
+fi
+version=$(sed -n 's/^#define TARVO_VERSION_TEXT "\(.*\)"$/\1/p' "$build/generated/tarvo_version.h")
+if ! grep -qx "Launcher: $version" "$run/report.txt"; then
+  echo "FAIL: the report does not name the Launcher's version $version: $(grep '^Launcher:' "$run/report.txt")"
   problems=$((problems + 1))
 fi
 if [ "$runs_after" != "0x29" ]; then

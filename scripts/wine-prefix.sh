@@ -18,6 +18,14 @@
 # as it runs, so after adding the font the server is ended: the next program
 # starts a new one that reads the folder again.
 
+# Wine takes the system code page and the encoding of Unix file names from
+# the Unix locale. Under "C" it cannot even start a program from a folder
+# named in Cyrillic or CJK letters; under C.UTF-8 (glibc's own, in Debian's
+# libc-bin, so on every Debian machine) the code page is 1252 and such
+# names are kept, as on an English Windows with a player's folder named in
+# another script (tests/e2e/code_page_folder_e2e_test.cpp).
+export LC_ALL=C.UTF-8
+
 wine_symbol_font=/usr/share/wine/fonts/marlett.ttf
 
 # Whether the font is installed and the prefix's Fonts folder lacks it (or

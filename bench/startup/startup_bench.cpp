@@ -2,6 +2,9 @@
 // against their floor programs, in alternating runs, and prints the medians
 // and ratios. Run under Wine in the benchmark's folder (scripts/bench.sh):
 //   startup_bench.exe [ROUNDS]
+// Display path: from pressing "&Display..." in the shown main window to the
+// Display dialog shown (the modules scanned in the mode helper), against
+// INPROC.EXE, the same Launcher asking the modules in its own process.
 // Window path: from CreateProcess to the main window's caption being
 // visible; the window is then closed with "&Quit". Launch path: from
 // CreateProcess of "PROGRAM -GOGAME" to the stand-in game's event.
@@ -83,6 +86,53 @@ double TimeLaunchPath(const std::string& program, HANDLE gameStarted) {
   return seen;
 }
 
+// Milliseconds from pressing "&Display..." in the main window to the
+// Display dialog shown, with the scan of the folder's modules between;
+// negative on failure. The warning has been accepted before.
+double TimeDisplayOpening(const std::string& program) {
+  PROCESS_INFORMATION started;
+  if (!Start(program, started)) return -1;
+  HWND main = nullptr;
+  double begin = NowMs();
+  while (WaitForSingleObject(started.hProcess, 0) == WAIT_TIMEOUT && NowMs() - begin < 10000) {
+    main = FindWindowA(nullptr, kMainWindowTitle);
+    if (main != nullptr && IsWindowVisible(main)) break;
+    main = nullptr;
+    Sleep(1);
+  }
+  double shown = -1;
+  if (main != nullptr) {
+    begin = NowMs();
+    PostMessageA(main, WM_COMMAND, kDisplayButton, 0);
+    HWND dialog = nullptr;
+    while (WaitForSingleObject(started.hProcess, 0) == WAIT_TIMEOUT && NowMs() - begin < 20000) {
+      dialog = FindWindowA(nullptr, kDisplayTitle);
+      if (dialog != nullptr && IsWindowVisible(dialog)) {
+        shown = NowMs() - begin;
+        break;
+      }
+      Sleep(1);
+    }
+    if (dialog != nullptr) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    Sleep(20);
+    PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
+  }
+  Finish(started);
+  return shown;
+}
+
+// The Display dialog's warning accepted once, as a player who opened it
+// before: each opening then goes straight to the scan.
+void AcceptDisplayWarning() {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Corvath Productions\\Tarvo Demo\\1.0", 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return;
+  DWORD warned = 1;
+  RegSetValueExA(key, "Display Warned", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&warned), sizeof warned);
+  RegCloseKey(key);
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -110,12 +160,12 @@ double Fastest(const std::vector<double>& values) {
 
 // The ratio of the medians, and beside it the fastest runs, which other
 // work on the machine disturbs least.
-void Report(const char* path, const Series& series) {
+void Report(const char* path, const Series& series, const char* floorName = "floor") {
   double launcher = Median(series.launcher);
   double floor = Median(series.floor);
-  std::printf("%-30s Launcher %6.1f ms  floor %6.1f ms  ratio %.2f   fastest %6.1f / %6.1f ms  (%zu runs each", path,
-              launcher, floor, floor > 0 ? launcher / floor : 0.0, Fastest(series.launcher), Fastest(series.floor),
-              std::min(series.launcher.size(), series.floor.size()));
+  std::printf("%-30s Launcher %6.1f ms  %s %6.1f ms  ratio %.2f   fastest %6.1f / %6.1f ms  (%zu runs each", path,
+              launcher, floorName, floor, floor > 0 ? launcher / floor : 0.0, Fastest(series.launcher),
+              Fastest(series.floor), std::min(series.launcher.size(), series.floor.size()));
   if (series.failures) std::printf(", %d failed", series.failures);
   std::printf(")\n");
 }
@@ -141,7 +191,12 @@ int main(int argc, char** argv) {
   if (TimeLaunchPath(launcher, gameStarted) < 0) std::fprintf(stderr, "startup_bench: the game did not start\n");
   TimeLaunchPath(launchFloor, gameStarted);
 
-  Series window, launch;
+  AcceptDisplayWarning();
+  const std::string inProcess = "INPROC.EXE";
+  TimeDisplayOpening(launcher);
+  TimeDisplayOpening(inProcess);
+
+  Series window, launch, display;
   // Every other round starts with the floor, so that a slow drift of the
   // machine's load favours neither program.
   for (int round = 0; round < rounds; ++round) {
@@ -152,6 +207,9 @@ int main(int argc, char** argv) {
     if (floorFirst) launch.Add(launch.floor, TimeLaunchPath(launchFloor, gameStarted));
     launch.Add(launch.launcher, TimeLaunchPath(launcher, gameStarted));
     if (!floorFirst) launch.Add(launch.floor, TimeLaunchPath(launchFloor, gameStarted));
+    if (floorFirst) display.Add(display.floor, TimeDisplayOpening(inProcess));
+    display.Add(display.launcher, TimeDisplayOpening(launcher));
+    if (!floorFirst) display.Add(display.floor, TimeDisplayOpening(inProcess));
   }
   if (std::getenv("TARVO_BENCH_SAMPLES")) {
     for (const auto* values : {&window.launcher, &window.floor, &launch.launcher, &launch.floor}) {
@@ -161,6 +219,8 @@ int main(int argc, char** argv) {
   }
   Report("start to main window shown", window);
   Report("\"-GOGAME\" to the game started", launch);
+  // Against the same Launcher with the modules asked in its own process.
+  Report("\"Display...\" to the dialog shown", display, "in-process");
   CloseHandle(gameStarted);
-  return window.failures + launch.failures ? 1 : 0;
+  return window.failures + launch.failures + display.failures ? 1 : 0;
 }

@@ -35,6 +35,7 @@ PathKind GetPathKind(const char* name) {
   if (name == nullptr || *name == '\0') return PathKind::Missing;
   auto& state = host::State();
   ++state.fileLookups;
+  if (!host::CanNameAFile(name)) return PathKind::Missing;
   if (state.files.count(Lower(name))) return PathKind::File;
   if (state.directories.count(Lower(name))) return PathKind::Directory;
   struct stat info {};
@@ -107,6 +108,7 @@ std::vector<std::string> FindFiles(const char* pattern) {
   std::size_t slash = whole.find_last_of("\\/");
   std::string directory = slash == std::string::npos ? "" : whole.substr(0, slash);
   std::string leaf = slash == std::string::npos ? whole : whole.substr(slash + 1);
+  if (!host::CanNameAFile(directory)) return found;
 
   // Files put by tests first, in name order, then the real directory's.
   for (const auto& [lowered, name] : host::State().fileNames) {

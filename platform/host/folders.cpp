@@ -33,7 +33,7 @@ std::string CurrentFolder() {
 bool SetCurrentFolder(const std::string& folder) {
   host::SystemAllocations system;
   auto& state = host::State();
-  bool made = !state.failFolderChanges && !folder.empty();
+  bool made = !state.failFolderChanges && !folder.empty() && host::CanNameAFile(folder);
   state.folderChanges.push_back({folder, state.fileLookups, made});
   if (!made) return false;
   state.currentFolder = AsReported(folder);

@@ -24,6 +24,11 @@ inline std::string Lower(std::string text) {
   return text;
 }
 
+// Windows allows no '?' and no '*' in a file or folder name: a path that
+// went through the system code page with a letter the code page cannot
+// write ("C:\\Users\\????\\Tarvo") names nothing.
+inline bool CanNameAFile(const std::string& path) { return path.find_first_of("?*") == std::string::npos; }
+
 // A named lock of the session and the processes that have it open.
 struct HostInstanceLock {
   std::uint32_t holder = 0;      // 0: nobody holds it

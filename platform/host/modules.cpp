@@ -107,6 +107,7 @@ ModuleHandle OpenModule(const char* path) {
   // Modules are put under names relative to the current folder: a full
   // path reaches one only through that folder.
   std::string name = asked;
+  if (!host::CanNameAFile(asked)) return nullptr;
   std::size_t slash = asked.rfind('\\');
   if (slash != std::string::npos) {
     std::string folder = asked.substr(0, slash == 2 && asked[1] == ':' ? 3 : slash);

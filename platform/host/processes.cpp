@@ -60,6 +60,8 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
   state.consentRequests.push_back({programPath, parameters, folder, ownerTemplate, ownerInFront, ownerFlashing});
   state.libraryFolderPassedOnAtStarts.push_back(host::LibraryFolderPassedOn());
   ConsentStart answer = state.consentAnswer.value_or(ConsentStart::failed);
+  // The shell finds no file and enters no folder by a name with a '?'.
+  if (!host::CanNameAFile(programPath) || !host::CanNameAFile(folder)) answer = ConsentStart::failed;
   if (answer == ConsentStart::started) state.startedProcesses.push_back(programPath + " " + parameters);
   return answer;
 }

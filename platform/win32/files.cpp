@@ -1,18 +1,36 @@
-// platform/win32/files.cpp: platform/files.h over the Windows file system.
+// platform/win32/files.cpp: platform/files.h over the Windows file system,
+// through its wide-character calls: names cross the seam as UTF-8
+// (platform/win32/wide_text.h).
 #include "platform/files.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <new>
 
+#include "platform/win32/wide_text.h"
 #include "platform/wildcard_match.h"
 
 namespace platform {
 
+namespace {
+
+// A name the system is asked about; empty when there is no memory for it,
+// which then names nothing, as the logic expects of a failed look-up.
+std::wstring SystemName(const char* name) {
+  try {
+    return WideFromUtf8(name);
+  } catch (const std::bad_alloc&) {
+    return std::wstring();
+  }
+}
+
+}  // namespace
+
 PathKind GetPathKind(const char* name) {
   if (name == nullptr || *name == '\0') return PathKind::Missing;
-  DWORD attributes = GetFileAttributesA(name);
+  DWORD attributes = GetFileAttributesW(SystemName(name).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
   return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory : PathKind::File;
 }
@@ -20,8 +38,10 @@ PathKind GetPathKind(const char* name) {
 bool FileReader::Open(const char* name) {
   Close();
   if (name == nullptr) return false;
-  HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::wstring systemName = SystemName(name);
+  if (systemName.empty()) return false;
+  HANDLE file = CreateFileW(systemName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER length{};
   if (!GetFileSizeEx(file, &length)) {
@@ -60,8 +80,10 @@ std::size_t FileReader::ReadAt(std::uint64_t offset, void* buffer, std::size_t c
 std::vector<std::string> FindFiles(const char* pattern) {
   std::vector<std::string> found;
   if (pattern == nullptr) return found;
-  WIN32_FIND_DATAA match;
-  HANDLE search = FindFirstFileA(pattern, &match);
+  const std::wstring systemPattern = SystemName(pattern);
+  if (systemPattern.empty()) return found;
+  WIN32_FIND_DATAW match;
+  HANDLE search = FindFirstFileW(systemPattern.c_str(), &match);
   if (search == INVALID_HANDLE_VALUE) return found;
   // The search also matches each file's short name: a backup named
   // "ADAPTER.RENOLD" (short name "ADAPTE~1.REN") would pass for "*.REN".
@@ -72,8 +94,9 @@ std::vector<std::string> FindFiles(const char* pattern) {
   }
   try {
     do {
-      if (WildcardMatch(leaf, match.cFileName)) found.push_back(match.cFileName);
-    } while (FindNextFileA(search, &match));
+      std::string name = Utf8FromWide(match.cFileName, std::wcslen(match.cFileName));
+      if (WildcardMatch(leaf, name.c_str())) found.push_back(std::move(name));
+    } while (FindNextFileW(search, &match));
   } catch (const std::bad_alloc&) {
     found.clear();  // a list cut short would hide modules without a word
   }

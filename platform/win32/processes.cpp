@@ -1,5 +1,7 @@
 // platform/win32/processes.cpp: platform/processes.h over the process
-// snapshot service and CreateProcessA. The snapshot functions are imported
+// snapshot service, CreateProcessW and ShellExecuteExW. Names and paths
+// cross the seam as UTF-8, the game's command line in the system code page
+// (platform/win32/wide_text.h). The snapshot functions are imported
 // from KERNEL32 directly: every system the Launcher starts on has them
 // (Windows 2000 and later, and the Launcher already imports functions that
 // came no earlier).
@@ -9,6 +11,7 @@
 #include <tlhelp32.h>
 #include <shellapi.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "platform/file_name.h"
@@ -16,6 +19,7 @@
 #include "platform/win32/painted_wait.h"
 #include "platform/win32/shell_com.h"
 #include "platform/win32/system_library.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -24,10 +28,10 @@ namespace {
 // inherited, so standard handles passed on would name other objects or none
 // in the game, and the C runtime's inherited descriptor table in the
 // reserved fields describes this process's handles. lpReserved must be
-// null for CreateProcessA.
-STARTUPINFOA StartupInformationForTheGame() {
-  STARTUPINFOA startup;
-  GetStartupInfoA(&startup);
+// null for CreateProcessW.
+STARTUPINFOW StartupInformationForTheGame() {
+  STARTUPINFOW startup;
+  GetStartupInfoW(&startup);
   startup.cb = sizeof startup;
   startup.lpReserved = nullptr;
   // (Without that flag the handle fields carry a hot key or a monitor.)
@@ -62,13 +66,13 @@ bool ListProcesses(std::vector<ProcessRecord>& records) {
   records.clear();
   HANDLE processes = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (processes == INVALID_HANDLE_VALUE) return false;
-  PROCESSENTRY32 process;
+  PROCESSENTRY32W process;
   process.dwSize = sizeof process;
-  bool any = Process32First(processes, &process) != FALSE;
+  bool any = Process32FirstW(processes, &process) != FALSE;
   while (any) {
-    records.push_back({process.th32ProcessID, process.szExeFile});
+    records.push_back({process.th32ProcessID, Utf8FromWide(process.szExeFile, std::wcslen(process.szExeFile))});
     process.dwSize = sizeof process;
-    any = Process32Next(processes, &process) != FALSE;
+    any = Process32NextW(processes, &process) != FALSE;
   }
   CloseHandle(processes);
   return true;
@@ -88,26 +92,29 @@ ModuleSnapshot ReadExecutableModule(std::uint32_t processId, ProcessImage& image
   HANDLE modules = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
   if (modules == INVALID_HANDLE_VALUE)
     return GetLastError() == ERROR_BAD_LENGTH ? ModuleSnapshot::tryAgain : ModuleSnapshot::refused;
-  MODULEENTRY32 module;
+  MODULEENTRY32W module;
   module.dwSize = sizeof module;
-  bool found = Module32First(modules, &module) != FALSE;
+  bool found = Module32FirstW(modules, &module) != FALSE;
   CloseHandle(modules);
   if (!found) return ModuleSnapshot::refused;
-  image = {module.szModule, module.szExePath};
+  image = {Utf8FromWide(module.szModule, std::wcslen(module.szModule)),
+           Utf8FromWide(module.szExePath, std::wcslen(module.szExePath))};
   return ModuleSnapshot::taken;
 }
 
-// What CreateProcessA answers for a program whose manifest or compatibility
+// What CreateProcessW answers for a program whose manifest or compatibility
 // settings ask for an administrator (Vista and later; older headers lack it).
 constexpr DWORD kElevationRequired = 740;  // ERROR_ELEVATION_REQUIRED
 
 ProcessStart StartProcess(const std::string& commandLine) {
-  // CreateProcessA may write into the command line, so it gets a copy.
-  std::vector<char> writable(commandLine.begin(), commandLine.end());
-  writable.push_back('\0');
-  STARTUPINFOA startup = StartupInformationForTheGame();
+  // The line is in the system code page; converted, the game's own
+  // GetCommandLineA gives back the very bytes composed. CreateProcessW may
+  // write into the line, so it gets a copy.
+  std::wstring writable = WideFromSystemCodePage(commandLine);
+  writable.push_back(L'\0');
+  STARTUPINFOW startup = StartupInformationForTheGame();
   PROCESS_INFORMATION started{};
-  BOOL ok = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE,
+  BOOL ok = CreateProcessW(nullptr, &writable[0], nullptr, nullptr, FALSE,
                            CREATE_DEFAULT_ERROR_MODE | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
                            &started);
   if (!ok) return GetLastError() == kElevationRequired ? ProcessStart::elevationRequired : ProcessStart::failed;
@@ -120,11 +127,16 @@ ProcessStart StartProcess(const std::string& commandLine) {
 ConsentStart StartProcessWithConsent(const std::string& programPath, const std::string& parameters,
                                      const std::string& folder, WindowHandle owner) {
   static const auto shellExecuteEx =
-      SystemLibraryFunction<decltype(&ShellExecuteExA)>("SHELL32.DLL", "ShellExecuteExA");
+      SystemLibraryFunction<decltype(&ShellExecuteExW)>("SHELL32.DLL", "ShellExecuteExW");
   if (shellExecuteEx == nullptr) return ConsentStart::failed;
   StartComForShell();
-  const STARTUPINFOA startup = StartupInformationForTheGame();
-  SHELLEXECUTEINFOA info{};
+  const STARTUPINFOW startup = StartupInformationForTheGame();
+  // The file and the folder are paths (UTF-8), the parameters a piece of
+  // the game's line (the system code page).
+  const std::wstring file = WideFromUtf8(programPath);
+  const std::wstring arguments = WideFromSystemCodePage(parameters);
+  const std::wstring directory = WideFromUtf8(folder);
+  SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // The Launcher ends right after a start, and the call is made from a
   // thread that ends right after it: the shell must finish its work before
@@ -134,17 +146,17 @@ ConsentStart StartProcessWithConsent(const std::string& programPath, const std::
   // The consent prompt comes to the front only over a visible, active
   // window of the caller; without one it only flashes on the taskbar.
   info.hwnd = static_cast<HWND>(owner);
-  info.lpFile = programPath.c_str();
-  info.lpParameters = parameters.c_str();
+  info.lpFile = file.c_str();
+  info.lpParameters = arguments.c_str();
   // An elevated program does not inherit this process's current folder.
-  info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+  info.lpDirectory = directory.empty() ? nullptr : directory.c_str();
   info.nShow = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
   // Whether the calling thread serves its messages while the consent
   // prompt is open is not documented: the call runs on a thread of its own
   // while this one keeps the owner window painted and answering.
   struct ShellCall {
     decltype(shellExecuteEx) call;
-    SHELLEXECUTEINFOA* info;
+    SHELLEXECUTEINFOW* info;
     BOOL done;
     DWORD error;
   } shell{shellExecuteEx, &info, FALSE, 0};

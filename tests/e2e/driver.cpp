@@ -214,6 +214,21 @@ LauncherProcess::LauncherProcess(const GameFolder& folder, const std::string& ar
   }
 }
 
+LauncherProcess::LauncherProcess(const std::wstring& commandLine, const std::wstring& startIn) {
+  SetEnvironmentVariableA("TARVO_CLIENT_SILENT", "1");
+  std::wstring writable = commandLine;
+  writable.push_back(L'\0');
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (CreateProcessW(nullptr, &writable[0], nullptr, nullptr, FALSE, 0, nullptr, startIn.c_str(), &startup,
+                     &started)) {
+    CloseHandle(started.hThread);
+    process = started.hProcess;
+    processId = started.dwProcessId;
+  }
+}
+
 LauncherProcess::~LauncherProcess() {
   if (!process) return;
   if (Running()) {

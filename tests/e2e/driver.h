@@ -82,6 +82,9 @@ class LauncherProcess {
   LauncherProcess(const GameFolder& folder, const std::string& args = "",
                   const std::string& program = "TARVODEM.EXE", const STARTUPINFOA* startup = nullptr,
                   const char* startIn = nullptr);
+  // Starts the Launcher with a whole command line, in `startIn`, both in
+  // UTF-16: for folders whose names the system code page cannot write.
+  LauncherProcess(const std::wstring& commandLine, const std::wstring& startIn);
   ~LauncherProcess();  // ends the process if it still runs
   LauncherProcess(const LauncherProcess&) = delete;
   LauncherProcess& operator=(const LauncherProcess&) = delete;

@@ -154,8 +154,8 @@ TEST_F(ModuleIsolationTest, HangingModulesAreLeftOutWhileTheWindowKeepsAnswering
       << "no hanging module was asked";
   Sleep(6000);  // past the time after which Windows calls a window hung
   DWORD_PTR result = 0;
-  EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result), 0)
-      << "the main window does not answer while a module hangs";
+  ASSERT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result), 0)
+      << "the main window does not answer while a module hangs";  // later calls would wait on it
   EXPECT_FALSE(IsWindowEnabled(main)) << "the main window takes input during the scan";
   MovePointer(main, 20, 20);
   Sleep(200);

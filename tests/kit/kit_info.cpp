@@ -1,11 +1,15 @@
 // tests/kit/kit_info.cpp: kitinfo.exe, which prints for the test kit's
 // report what the tests ran on: the Windows version and build (or Wine's),
 // whether the system is 64-bit, and the screen's size, DPI and colour
-// depth. Every function newer than the oldest system the kit runs on is
-// looked up at run time.
+// depth; and which build of the Launcher the kit tests. Every function
+// newer than the oldest system the kit runs on is looked up at run time.
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/support/kit_folder.h"
 
 namespace {
 
@@ -55,6 +59,25 @@ void BecomeDpiAware() {
   if (setAware != nullptr) setAware();
 }
 
+// The Launcher's file version, from its version resource: a report then
+// says which build it is about.
+void PrintLauncherVersion() {
+  const std::string path = KitPath("game\\TARVODEM.EXE");
+  DWORD ignored = 0;
+  DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  std::vector<char> data(size);
+  void* value = nullptr;
+  UINT length = 0;
+  if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, data.data()) ||
+      !VerQueryValueA(data.data(), "\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+    std::printf("Launcher: no version information in %s (error %lu)\n", path.c_str(), GetLastError());
+    return;
+  }
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+  std::printf("Launcher: %u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+              HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
+}
+
 }  // namespace
 
 int main() {
@@ -70,5 +93,6 @@ int main() {
               GetDeviceCaps(screen, VERTRES), GetDeviceCaps(screen, LOGPIXELSX),
               GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES));
   ReleaseDC(nullptr, screen);
+  PrintLauncherVersion();
   return 0;
 }

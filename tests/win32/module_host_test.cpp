@@ -14,6 +14,7 @@
 #include "display/module_query.h"
 #include "platform/module_host.h"
 #include "tests/support/kit_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -52,7 +53,14 @@ bool AnyProcessHolds(const char* moduleName) {
 
 class ModuleHostTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::CloseModuleHost(host); }
+  // The helper works in the current folder, where the hanging modules
+  // leave their marks: a scratch folder, cleared afterwards.
+  void SetUp() override { ASSERT_TRUE(scratch.Entered()); }
+  void TearDown() override {
+    platform::CloseModuleHost(host);
+    host = nullptr;
+    for (const char* mark : {"HANGS.REN.entered", "HANGLOAD.REN.entered"}) DeleteFileA(scratch.PathOf(mark).c_str());
+  }
 
   bool Start() {
     if (host == nullptr) host = platform::StartModuleHost(&AskModuleForModes);
@@ -71,6 +79,7 @@ class ModuleHostTest : public ::testing::Test {
     return reply;
   }
 
+  CurrentScratchFolder scratch{"tarvo mode helper"};
   platform::ModuleHost* host = nullptr;
 };
 
