@@ -146,6 +146,10 @@ TEST_F(ModuleHostTest, AListAtTheBoundIsTakenWhole) {
 // inheritable pipe end. When the helper holds no copy of it, closing ours
 // breaks the pipe.
 TEST_F(ModuleHostTest, TheHelperInheritsNothingButItsChannel) {
+  // Only Windows Vista and later can name the handles a new process
+  // inherits; on Windows XP the helper takes every inheritable one.
+  if (GetProcAddress(GetModuleHandleA("KERNEL32.DLL"), "UpdateProcThreadAttribute") == nullptr)
+    GTEST_SKIP() << "this system cannot limit the handles a new process inherits (Windows XP)";
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inheritable, 0));
