@@ -37,9 +37,10 @@ int WaitKeepingWindowsPainted(const HANDLE* handles, DWORD count, DWORD timeoutM
   WPARAM quitCode = 0;
   int result = -1;
   for (;;) {
-    // Each call gets the time left of the whole wait, not the whole time again.
+    // Each call gets the time left of the whole wait, not the whole time
+    // again; a wait without end stays one.
     DWORD spent = GetTickCount() - start;
-    DWORD left = spent >= timeoutMs ? 0 : timeoutMs - spent;
+    DWORD left = timeoutMs == INFINITE ? INFINITE : spent >= timeoutMs ? 0 : timeoutMs - spent;
     DWORD woke = MsgWaitForMultipleObjects(count, handles, FALSE, left, QS_ALLINPUT);
     if (woke < WAIT_OBJECT_0 + count) {
       result = static_cast<int>(woke - WAIT_OBJECT_0);

@@ -12,8 +12,9 @@ namespace platform {
 // programs are answered, and Windows never counts the thread hung. Keyboard
 // and mouse input, and posted system commands (the taskbar's "Close
 // window"), that arrive meanwhile are dropped: nothing the player does
-// reaches a window before the wait ends. Returns the index of the signalled
-// handle, or -1 when the time ran out or the wait failed.
+// reaches a window before the wait ends. `timeoutMs` may be INFINITE.
+// Returns the index of the signalled handle, or -1 when the time ran out or
+// the wait failed.
 int WaitKeepingWindowsPainted(const HANDLE* handles, DWORD count, DWORD timeoutMs);
 
 }  // namespace platform

@@ -147,6 +147,8 @@ BusyWindow::BusyWindow(WindowHandle owner) : window(nullptr), wasEnabled(false) 
   if (root == nullptr || busyWindowProcedure != nullptr) return;
   window = root;
   wasEnabled = !EnableWindow(root, FALSE);
+  // Every window has a procedure: null back means the subclass was refused
+  // and nothing needs putting back.
   busyWindowProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(root, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BusyProcedure)));
   SetCapture(root);
@@ -156,7 +158,10 @@ BusyWindow::~BusyWindow() {
   if (window == nullptr) return;
   HWND root = static_cast<HWND>(window);
   ReleaseCapture();
-  if (busyWindowProcedure != nullptr)
+  // Put back only over our own procedure: one set on top of it since would
+  // otherwise be cut out of the chain.
+  if (busyWindowProcedure != nullptr &&
+      GetWindowLongPtrA(root, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&BusyProcedure))
     SetWindowLongPtrA(root, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(busyWindowProcedure));
   busyWindowProcedure = nullptr;
   if (wasEnabled) EnableWindow(root, TRUE);
