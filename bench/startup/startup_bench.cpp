@@ -53,21 +53,26 @@ void Finish(PROCESS_INFORMATION& started) {
   CloseHandle(started.hProcess);
 }
 
+// The window of this title once it is visible, looked for every
+// millisecond; null when the program ended first or `timeoutMs` passed
+// since `begin`.
+HWND WaitForShownWindow(HANDLE process, const char* title, double begin, double timeoutMs) {
+  while (WaitForSingleObject(process, 0) == WAIT_TIMEOUT && NowMs() - begin < timeoutMs) {
+    HWND window = FindWindowA(nullptr, title);
+    if (window != nullptr && IsWindowVisible(window)) return window;
+    Sleep(1);
+  }
+  return nullptr;
+}
+
 // Milliseconds from start to the main window shown; negative on failure.
 double TimeWindowPath(const std::string& program) {
   PROCESS_INFORMATION started;
   double begin = NowMs();
   if (!Start(program, started)) return -1;
-  HWND window = nullptr;
-  double shown = -1;
-  while (WaitForSingleObject(started.hProcess, 0) == WAIT_TIMEOUT && NowMs() - begin < 10000) {
-    window = FindWindowA(nullptr, kMainWindowTitle);
-    if (window != nullptr && IsWindowVisible(window)) {
-      shown = NowMs() - begin;
-      break;
-    }
-    Sleep(1);
-  }
+  HWND window = WaitForShownWindow(started.hProcess, kMainWindowTitle, begin, 10000);
+  double shown = window != nullptr ? NowMs() - begin : -1;
+  if (window == nullptr) window = FindWindowA(nullptr, kMainWindowTitle);  // made, but not shown in time
   if (window != nullptr) PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   Finish(started);
   return shown;
@@ -92,28 +97,16 @@ double TimeLaunchPath(const std::string& program, HANDLE gameStarted) {
 double TimeDisplayOpening(const std::string& program) {
   PROCESS_INFORMATION started;
   if (!Start(program, started)) return -1;
-  HWND main = nullptr;
-  double begin = NowMs();
-  while (WaitForSingleObject(started.hProcess, 0) == WAIT_TIMEOUT && NowMs() - begin < 10000) {
-    main = FindWindowA(nullptr, kMainWindowTitle);
-    if (main != nullptr && IsWindowVisible(main)) break;
-    main = nullptr;
-    Sleep(1);
-  }
+  HWND main = WaitForShownWindow(started.hProcess, kMainWindowTitle, NowMs(), 10000);
   double shown = -1;
   if (main != nullptr) {
-    begin = NowMs();
+    double begin = NowMs();
     PostMessageA(main, WM_COMMAND, kDisplayButton, 0);
-    HWND dialog = nullptr;
-    while (WaitForSingleObject(started.hProcess, 0) == WAIT_TIMEOUT && NowMs() - begin < 20000) {
-      dialog = FindWindowA(nullptr, kDisplayTitle);
-      if (dialog != nullptr && IsWindowVisible(dialog)) {
-        shown = NowMs() - begin;
-        break;
-      }
-      Sleep(1);
+    HWND dialog = WaitForShownWindow(started.hProcess, kDisplayTitle, begin, 20000);
+    if (dialog != nullptr) {
+      shown = NowMs() - begin;
+      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     }
-    if (dialog != nullptr) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     Sleep(20);
     PostMessageA(main, WM_COMMAND, IDCANCEL, 0);
   }

@@ -116,27 +116,7 @@ struct RunSeen {
 
 // Opens Display, reads the renderers and cancels, then plays.
 void ChooseNothingAndPlay(const LauncherProcess& launcher, HWND main, RunSeen& seen) {
-  PressButton(main, kDisplayButton);
-  HWND dialog = nullptr;
-  HWND box = nullptr;
-  WaitFor(
-      [&] {
-        dialog = launcher.FindWindowNow(kDisplayTitle);
-        box = launcher.FindWindowNow(kMessageCaption);
-        return dialog != nullptr || box != nullptr;
-      },
-      15000);
-  if (box != nullptr) {
-    seen.renderers = {"message: " + MessageBoxText(box)};
-    PressButton(box, IDOK);
-    WaitUntilGone(box);
-    dialog = launcher.WaitForWindow(kDisplayTitle, 3000);
-  }
-  if (dialog != nullptr) {
-    if (box == nullptr) seen.renderers = ListItems(dialog, kRendererList);
-    PressButton(dialog, IDCANCEL);
-    WaitUntilGone(dialog);
-  }
+  seen.renderers = OfferedRenderers(launcher, main);
   std::sort(seen.renderers.begin(), seen.renderers.end());
   PressButton(main, 1);  // &Play Demo
 }

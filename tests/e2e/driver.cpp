@@ -554,6 +554,32 @@ void PickItem(HWND dialog, int listId, const std::string& text) {
   ADD_FAILURE() << "no item \"" << text << "\" in list " << listId;
 }
 
+std::vector<std::string> OfferedRenderers(const LauncherProcess& launcher, HWND main) {
+  std::vector<std::string> offered;
+  PressButton(main, kDisplayButton);
+  HWND dialog = nullptr;
+  HWND box = nullptr;
+  WaitFor(
+      [&] {
+        dialog = launcher.FindWindowNow(kDisplayTitle);
+        box = launcher.FindWindowNow(kMessageCaption);
+        return dialog != nullptr || box != nullptr;
+      },
+      15000);
+  if (box != nullptr) {
+    offered = {"message: " + MessageBoxText(box)};
+    PressButton(box, IDOK);
+    WaitUntilGone(box);
+    dialog = launcher.WaitForWindow(kDisplayTitle, 3000);
+  }
+  if (dialog != nullptr) {
+    if (box == nullptr) offered = ListItems(dialog, kRendererList);
+    PressButton(dialog, IDCANCEL);
+    WaitUntilGone(dialog);
+  }
+  return offered;
+}
+
 std::vector<std::string> SearchOrder(const GameFolder& folder,
                                      const std::vector<std::pair<std::string, std::string>>& labels) {
   std::vector<std::string> ordered;

@@ -138,6 +138,10 @@ void AddModule(const GameFolder& folder, const std::string& relativePath);
 std::string SelectedItem(HWND dialog, int listId);
 // What a player's click on the item with this text does.
 void PickItem(HWND dialog, int listId, const std::string& text);
+// Presses "&Display..." in `main` and reads what the player is offered:
+// the renderer list, or {"message: TEXT"} when a message came instead
+// (it is answered with OK); the dialog is left with Cancel.
+std::vector<std::string> OfferedRenderers(const LauncherProcess& launcher, HWND main);
 // The labels of the given module files, in the order the directory search
 // of the game folder gives the modules.
 std::vector<std::string> SearchOrder(const GameFolder& folder,

@@ -66,12 +66,17 @@ bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str(
 
 class ModuleIsolationTest : public Scenario {
  protected:
-  static HWND OpenDisplay(LauncherProcess& launcher, HWND main) {
+  // Presses "&Display..." and accepts the warning, which starts the scan;
+  // false when the warning did not come.
+  static bool StartScan(LauncherProcess& launcher, HWND main) {
     PressButton(main, kDisplayButton);
     HWND box = launcher.WaitForWindow(kMessageCaption);
-    if (box == nullptr) return nullptr;
+    if (box == nullptr) return false;
     PressButton(box, IDOK);
-    return launcher.WaitForWindow(kDisplayTitle, kScanTime);
+    return true;
+  }
+  static HWND OpenDisplay(LauncherProcess& launcher, HWND main) {
+    return StartScan(launcher, main) ? launcher.WaitForWindow(kDisplayTitle, kScanTime) : nullptr;
   }
 };
 
@@ -145,10 +150,7 @@ TEST_F(ModuleIsolationTest, HangingModulesAreLeftOutWhileTheWindowKeepsAnswering
     Sleep(200);
     return (arrow = CurrentCursor()) != nullptr;
   }, 5000));
-  PressButton(main, kDisplayButton);
-  HWND box = launcher.WaitForWindow(kMessageCaption);
-  ASSERT_NE(box, nullptr);
-  PressButton(box, IDOK);
+  ASSERT_TRUE(StartScan(launcher, main)) << "the warning did not come";
   ASSERT_TRUE(WaitFor([&] { return FileExists(folder.PathOf("HANGS.REN.entered")) ||
                                    FileExists(folder.PathOf("HANGLOAD.REN.entered")); }, 15000))
       << "no hanging module was asked";
@@ -192,10 +194,7 @@ TEST_F(ModuleIsolationTest, AKilledLauncherLeavesNothingHoldingAHangingModule) {
     LauncherProcess launcher(folder);
     HWND main = launcher.WaitForWindow(kMainWindowTitle);
     ASSERT_NE(main, nullptr);
-    PressButton(main, kDisplayButton);
-    HWND box = launcher.WaitForWindow(kMessageCaption);
-    ASSERT_NE(box, nullptr);
-    PressButton(box, IDOK);
+    ASSERT_TRUE(StartScan(launcher, main)) << "the warning did not come";
     std::string marker = folder.PathOf(std::string(module) + ".entered");
     ASSERT_TRUE(WaitFor([&] { return FileExists(marker); }, 15000)) << module << " was not asked";
     ASSERT_FALSE(ProcessesHolding(module).empty()) << "the fixture is wrong: nothing holds " << module;

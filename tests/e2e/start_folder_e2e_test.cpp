@@ -31,27 +31,7 @@ RunSeen RunFrom(const GameFolder& folder, const char* startIn) {
   HWND main = launcher.WaitForWindow(kMainWindowTitle);
   EXPECT_NE(main, nullptr);
   if (main == nullptr) return seen;
-  PressButton(main, kDisplayButton);
-  HWND dialog = nullptr;
-  HWND box = nullptr;
-  WaitFor(
-      [&] {
-        dialog = launcher.FindWindowNow(kDisplayTitle);
-        box = launcher.FindWindowNow(kMessageCaption);
-        return dialog != nullptr || box != nullptr;
-      },
-      15000);
-  if (box != nullptr) {
-    seen.renderers = {"message: " + MessageBoxText(box)};
-    PressButton(box, IDOK);
-    WaitUntilGone(box);
-    dialog = launcher.WaitForWindow(kDisplayTitle, 3000);
-  }
-  if (dialog != nullptr) {
-    if (box == nullptr) seen.renderers = ListItems(dialog, kRendererList);
-    PressButton(dialog, IDCANCEL);
-    WaitUntilGone(dialog);
-  }
+  seen.renderers = OfferedRenderers(launcher, main);
   PressButton(main, 1);  // &Play Demo
   EXPECT_EQ(launcher.WaitForExit(), std::optional<DWORD>(1));
   seen.gameLines = folder.WaitForClientLines(1);

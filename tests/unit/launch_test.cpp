@@ -25,6 +25,12 @@ class LaunchTest : public LauncherTest {
     TheLauncher().gameRuns = 1;
     TheLauncher().launcherRuns = 1;
   }
+  // The Launcher and the game in C:\Games\Tarvo, the current folder.
+  static void GameInItsFolder() {
+    host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
+    host::PutCurrentFolder("C:\\Games\\Tarvo");
+    host::PutFile("C:\\Games\\Tarvo\\CLIENT.EXE", "");
+  }
 };
 
 TEST(StartFlagsTest, FlagsAreFoundAnywhereIgnoringCase) {
@@ -236,9 +242,7 @@ TEST_F(LaunchTest, AGameThatMustRunElevatedIsStartedThroughTheConsentOfThePlayer
     TearDown();
     SetUp();
     RunBefore();
-    host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
-    host::PutCurrentFolder("C:\\Games\\Tarvo");
-    host::PutFile("C:\\Games\\Tarvo\\CLIENT.EXE", "");
+    GameInItsFolder();
     TheLauncher().extraParams = "+name  Kai ";
     host::RequireElevation(c.answer);
     const std::string line = ComposeGameCommandLine("-gogame", false);
@@ -267,9 +271,7 @@ TEST_F(LaunchTest, TheConsentPromptsOwnerFlashesWhenWindowsRefusesItTheForegroun
     TearDown();
     SetUp();
     RunBefore();
-    host::SetProgramFilePath("C:\\Games\\Tarvo\\TARVODEM.EXE");
-    host::PutCurrentFolder("C:\\Games\\Tarvo");
-    host::PutFile("C:\\Games\\Tarvo\\CLIENT.EXE", "");
+    GameInItsFolder();
     host::RequireElevation(platform::ConsentStart::started);
     host::RefuseForeground(refused);
     EXPECT_TRUE(LaunchGame("-gogame", false));
